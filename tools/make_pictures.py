@@ -5,12 +5,13 @@ import sys
 
 sys.path.insert(0, os.path.dirname(__file__))
 
-from art import creatures, items, scenery  # noqa: E402
+from art import creatures, items, scenery, ui  # noqa: E402
 from art.sheet import write_sheet  # noqa: E402
 
 ROOT = os.path.join(os.path.dirname(__file__), "..", "Resources")
 PICTURES = os.path.join(ROOT, "pictures")
 GROUND = os.path.join(ROOT, "ground")
+UI_PICTURES = os.path.join(ROOT, "UI", "UI")
 
 # frame name in the role photo sheet -> role look, in role id order 110001..110009
 ROLE_PHOTOS = [("xiong.png", "bear"), ("songshu.png", "squirrel"), ("houzi.png", "monkey"),
@@ -56,6 +57,8 @@ def main():
         save(scenery.sky(name), GROUND, name + ".png")
     for name in scenery.STRIPS:
         save(scenery.strip(name), GROUND, name + ".png")
+    for name, make in ui.PICTURES.items():
+        save(make(), UI_PICTURES, name)
     print("wrote pictures to %s" % os.path.normpath(ROOT), file=sys.stderr)
 
 

@@ -1,0 +1,254 @@
+"""Screen furniture: buttons, panels, badges and icons, drawn by style from a table."""
+import math
+
+from .canvas import Canvas, darker, lighter, rgba
+from .items import coin, icon
+from .text import caption
+
+INK = rgba("#3a2418")
+WHITE = rgba("#ffffff")
+
+
+def button(w, h, colour, pressed=False):
+    c = Canvas(w, h)
+    top, bottom = (lighter(colour, 0.35), colour) if not pressed else (colour, darker(colour, 0.8))
+    c.rect(1, 3, w - 1, h - 1, darker(colour, 0.6), radius=min(h, w) * 0.3)
+    c.vertical_gradient(2, 2 if not pressed else 4, w - 2, h - 4 if not pressed else h - 2, top, bottom,
+                        radius=min(h, w) * 0.28)
+    c.rect(2, 2, w - 2, h - 3, None, WHITE, 2.5, radius=min(h, w) * 0.28)
+    return c.result()
+
+
+def panel(w, h, colour, border=None, radius=16):
+    c = Canvas(w, h)
+    c.rect(1, 1, w - 1, h - 1, colour, border or darker(colour, 0.65), 3, radius=radius)
+    c.rect(6, 6, w - 6, h * 0.35, lighter(colour, 0.25), radius=radius * 0.7)
+    return c.result()
+
+
+def labelled(image, text, size, fill=WHITE, outline=INK):
+    caption(image, text, size, fill, outline)
+    return image
+
+
+def diamond(size=48):
+    c = Canvas(size, size)
+    s = size
+    c.polygon([(s * 0.25, s * 0.2), (s * 0.75, s * 0.2), (s * 0.95, s * 0.42), (s / 2, s * 0.92), (s * 0.05, s * 0.42)],
+              rgba("#4dd0e1"), rgba("#00838f"), 2)
+    c.polygon([(s * 0.25, s * 0.2), (s * 0.5, s * 0.42), (s * 0.05, s * 0.42)], rgba("#b2ebf2"))
+    c.polygon([(s * 0.5, s * 0.42), (s * 0.95, s * 0.42), (s / 2, s * 0.92)], rgba("#26c6da"))
+    return c.result()
+
+
+def coin_pile(count, size=96):
+    c = Canvas(size, size)
+    face = rgba("#ffcc33")
+    for k in range(count):
+        x = size * 0.2 + (k % 3) * size * 0.2
+        y = size * 0.75 - (k // 3) * size * 0.18 - (k % 2) * 4
+        c.ellipse(x - size * 0.16, y - size * 0.08, x + size * 0.16, y + size * 0.08, face, darker(face, 0.6), 2)
+    return c.result()
+
+
+def sweet_pile(count, size=96):
+    from .items import sweet
+    c = Canvas(size, size)
+    image = c.result()
+    for k in range(count):
+        piece = sweet(1 + k % 10, int(size * 0.45))
+        image.alpha_composite(piece, (int(size * 0.05 + (k % 3) * size * 0.22), int(size * 0.5 - (k // 3) * size * 0.2)))
+    return image
+
+
+def gift_box(colour, size=96):
+    c = Canvas(size, size)
+    s = size
+    c.rect(s * 0.12, s * 0.38, s * 0.88, s * 0.92, colour, INK, 2.5, radius=6)
+    c.rect(s * 0.06, s * 0.26, s * 0.94, s * 0.42, lighter(colour, 0.2), INK, 2.5, radius=6)
+    c.rect(s * 0.44, s * 0.26, s * 0.56, s * 0.92, rgba("#ffe082"))
+    for sx in (-1, 1):
+        c.ellipse(s / 2 + sx * s * 0.02 - s * 0.16 + sx * s * 0.14, s * 0.08, s / 2 + sx * s * 0.02 + s * 0.16 + sx * s * 0.14,
+                  s * 0.28, rgba("#ffe082"), INK, 2)
+    return c.result()
+
+
+def crown(colour, size=64):
+    c = Canvas(size, size)
+    s = size
+    c.polygon([(s * 0.1, s * 0.8), (s * 0.1, s * 0.3), (s * 0.3, s * 0.5), (s / 2, s * 0.15), (s * 0.7, s * 0.5),
+               (s * 0.9, s * 0.3), (s * 0.9, s * 0.8)], colour, INK, 2)
+    return c.result()
+
+
+def lock(size=48):
+    c = Canvas(size, size)
+    s = size
+    c.arc(s * 0.28, s * 0.08, s * 0.72, s * 0.6, 180, 360, rgba("#9e9e9e"), s * 0.1)
+    c.rect(s * 0.18, s * 0.4, s * 0.82, s * 0.92, rgba("#ffb300"), INK, 2, radius=5)
+    c.circle(s / 2, s * 0.62, s * 0.07, INK)
+    return c.result()
+
+
+def cursor(size=64):
+    c = Canvas(size, size)
+    s = size
+    c.polygon([(s * 0.3, s * 0.05), (s * 0.3, s * 0.7), (s * 0.45, s * 0.58), (s * 0.58, s * 0.9), (s * 0.7, s * 0.85),
+               (s * 0.57, s * 0.55), (s * 0.78, s * 0.55)], WHITE, INK, 2.5)
+    return c.result()
+
+
+def arrow_line(w, h, colour=rgba("#ffeb3b")):
+    c = Canvas(w, h)
+    for k in range(6):
+        x0 = 4 + k * (w - 30) / 6
+        c.line([(x0, h / 2), (x0 + (w - 30) / 12, h / 2)], colour, 5)
+    c.polygon([(w - 26, h * 0.15), (w - 2, h / 2), (w - 26, h * 0.85)], colour, INK, 1.5)
+    return c.result()
+
+
+def dashed_line(w, h=4, colour=rgba("#ffffff", 200)):
+    c = Canvas(w, h)
+    for x in range(0, w, 12):
+        c.rect(x, 0, x + 7, h, colour)
+    return c.result()
+
+
+def ring(size, colour, striped=False):
+    c = Canvas(size, size)
+    c.circle(size / 2, size / 2, size / 2 - 3, None, colour, 6)
+    if striped:
+        for k in range(12):
+            a = k * math.pi / 6
+            r0, r1 = size / 2 - 12, size / 2 - 2
+            c.line([(size / 2 + r0 * math.cos(a), size / 2 + r0 * math.sin(a)),
+                    (size / 2 + r1 * math.cos(a + 0.2), size / 2 + r1 * math.sin(a + 0.2))], lighter(colour, 0.5), 4)
+    return c.result()
+
+
+def card(colour, size=(150, 200), back=False):
+    w, h = size
+    c = Canvas(w, h)
+    c.rect(2, 2, w - 2, h - 2, colour, WHITE, 4, radius=14)
+    if back:
+        for k in range(5):
+            c.circle(w / 2, h / 2, 10 + k * 12, None, lighter(colour, 0.4), 3)
+    else:
+        c.rect(12, 12, w - 12, h - 12, lighter(colour, 0.55), radius=10)
+    return c.result()
+
+
+def grade(letter, colour):
+    image = Canvas(120, 120).result()
+    caption(image, letter, 84, colour, WHITE, 5)
+    return image
+
+
+def bar(w, h, colour):
+    c = Canvas(w, h)
+    c.rect(1, 1, w - 1, h - 1, colour, darker(colour, 0.6), 2, radius=h / 2 - 1)
+    c.rect(4, 3, w - 4, h * 0.45, lighter(colour, 0.4), radius=h / 4)
+    return c.result()
+
+
+def joystick_ball(size=80):
+    c = Canvas(size, size)
+    c.circle(size / 2, size / 2, size / 2 - 3, rgba("#ff5252"), INK, 3)
+    c.circle(size * 0.38, size * 0.36, size * 0.12, rgba("#ffffff", 200))
+    return c.result()
+
+
+def run_button(kind, size=140):
+    """The HUD's jump (up arrow) and slide (down arrow) buttons."""
+    c = Canvas(size, size)
+    c.circle(size / 2, size / 2, size / 2 - 3, rgba("#ffffff", 110), rgba("#ffffff", 230), 4)
+    s = size
+    if kind == "jump":
+        pts = [(s / 2, s * 0.2), (s * 0.8, s * 0.55), (s * 0.6, s * 0.55), (s * 0.6, s * 0.8), (s * 0.4, s * 0.8),
+               (s * 0.4, s * 0.55), (s * 0.2, s * 0.55)]
+    else:
+        pts = [(s / 2, s * 0.8), (s * 0.8, s * 0.45), (s * 0.6, s * 0.45), (s * 0.6, s * 0.2), (s * 0.4, s * 0.2),
+               (s * 0.4, s * 0.45), (s * 0.2, s * 0.45)]
+    c.polygon(pts, rgba("#ff9800"), INK, 3)
+    return c.result()
+
+
+ORANGE, BLUE, GREEN, PURPLE, RED, TEAL, CREAM = (rgba("#ff9f43"), rgba("#4a9ff5"), rgba("#5cc85c"), rgba("#9c6ade"),
+                                                  rgba("#ef5350"), rgba("#26a69a"), rgba("#fff3d6"))
+
+PICTURES = {
+    "LV.png": lambda: labelled(Canvas(56, 36).result(), "LV", 28, rgba("#ffe082"), INK),
+    "card_2.png": lambda: card(PURPLE), "card_3.png": lambda: card(BLUE), "card_4.png": lambda: card(GREEN),
+    "card_5.png": lambda: card(ORANGE),
+    "card_a.png": lambda: card(PURPLE, back=True), "card_b.png": lambda: card(BLUE, back=True),
+    "card_c.png": lambda: card(GREEN, back=True),
+    "common_button_red.png": lambda: button(160, 66, RED),
+    "common_jb_di.png": lambda: panel(200, 350, CREAM, rgba("#d9a25f")),
+    "common_js_di2.png": lambda: panel(200, 350, rgba("#ffe3a3"), rgba("#e08a00")),
+    "common_zuanshi.png": lambda: diamond(44),
+    "cursor.png": lambda: cursor(),
+    "di.png": lambda: panel(560, 80, rgba("#fff0c2"), rgba("#e0a040"), 12),
+    "gameScene_bonus.png": lambda: labelled(panel(120, 48, ORANGE, radius=20), "奖励", 24),
+    "gameScene_daojuanniu.png": lambda: run_button("jump", 146),
+    "gameScene_duihuak.png": lambda: panel(360, 140, rgba("#ffffff", 235), rgba("#4a9ff5"), 24),
+    "gameScene_left.png": lambda: run_button("slide"),
+    "gameScene_right.png": lambda: run_button("jump"),
+    "gameScene_loading1.png": lambda: bar(300, 30, rgba("#8d6e63")),
+    "gameScene_loading2.png": lambda: bar(300, 30, rgba("#ffca28")),
+    "gameScene_txtbk.png": lambda: panel(200, 44, rgba("#000000", 120), rgba("#ffffff", 200), 20),
+    "guide_arrowline3.png": lambda: arrow_line(120, 40),
+    "guideline1.png": lambda: arrow_line(160, 40), "guideline2.png": lambda: arrow_line(220, 40),
+    "guideline3.png": lambda: arrow_line(160, 40, rgba("#80deea")),
+    "infoPanel_jb.png": lambda: coin(True, 56),
+    "mask_r.png": lambda: ring(120, RED),
+    "petScene_ab_di.png": lambda: panel(269, 217, rgba("#f3e5f5"), PURPLE),
+    "petScene_ab_mzdi.png": lambda: panel(180, 44, PURPLE, radius=18),
+    "petScene_abdi.png": lambda: panel(200, 350, rgba("#ead7f7"), PURPLE),
+    "petScene_c_di.png": lambda: panel(269, 217, rgba("#e3f2fd"), BLUE),
+    "petScene_c_mzdi.png": lambda: panel(180, 44, TEAL, radius=18),
+    "petScene_cc_di.png": lambda: panel(269, 217, rgba("#e0f2f1"), TEAL),
+    "petScene_cdi.png": lambda: panel(200, 350, rgba("#d8f3ee"), TEAL),
+    "petScene_cq_anniu.png": lambda: button(180, 66, GREEN),
+    "petScene_cq_anniu2.png": lambda: button(180, 66, GREEN, pressed=True),
+    "petScene_dj_di.png": lambda: ring(180, ORANGE),
+    "petScene_s_di.png": lambda: panel(269, 217, rgba("#fbe9e7"), rgba("#a1665e")),
+    "petchouqu_yaoganqiu.png": lambda: joystick_ball(),
+    "petchouqutiao_xkdi.png": lambda: panel(620, 220, WHITE, WHITE, 24),
+    "petget_cwxx.png": lambda: panel(200, 250, rgba("#fff8e1"), ORANGE),
+    "rankingScene_hg_1.png": lambda: crown(rgba("#ffd54f")), "rankingScene_hg_2.png": lambda: crown(rgba("#cfd8dc")),
+    "rankingScene_hg_3.png": lambda: crown(rgba("#d7a86e")), "rankingScene_hg_4.png": lambda: crown(rgba("#90a4ae")),
+    "rankingScene_shezhianniu.png": lambda: labelled(button(96, 96, BLUE), "设置", 26),
+    "rankingScene_shezhianniu_2.png": lambda: labelled(button(96, 96, BLUE, True), "设置", 26),
+    "rankingScene_shop.png": lambda: labelled(button(96, 96, ORANGE), "商店", 26),
+    "rankingScene_shop_2.png": lambda: labelled(button(96, 96, ORANGE, True), "商店", 26),
+    "rankingScene_xitongjiangli.png": lambda: labelled(button(96, 96, PURPLE), "抽奖", 26),
+    "rankingScene_xitongjiangli_2.png": lambda: labelled(button(96, 96, PURPLE, True), "抽奖", 26),
+    "ready_goumai.png": lambda: labelled(button(80, 80, GREEN), "购买", 22),
+    "ready_jinbi.png": lambda: coin(True, 48),
+    "ready_js_zhuangshi1.png": lambda: panel(170, 140, rgba("#fff3d6"), ORANGE),
+    "ready_wenhao.png": lambda: labelled(Canvas(80, 80).result(), "?", 60, rgba("#ffffff"), rgba("#9e9e9e")),
+    "ready_zuanshi2.png": lambda: diamond(56),
+    "resultScene_ss.png": lambda: grade("SS", rgba("#ff5252")), "resultScene_s.png": lambda: grade("S", rgba("#ff9800")),
+    "resultScene_a.png": lambda: grade("A", rgba("#ffd600")), "resultScene_b.png": lambda: grade("B", rgba("#66bb6a")),
+    "resultScene_c.png": lambda: grade("C", rgba("#42a5f5")), "resultScene_d.png": lambda: grade("D", rgba("#9e9e9e")),
+    "resultScene_jinbi.png": lambda: coin(True, 48),
+    "roleSceneContent_jinbi.png": lambda: coin(True, 40),
+    "roleScene_js_mingzidi.png": lambda: panel(180, 44, rgba("#d9a25f"), radius=18),
+    "roleScene_js_mingzidi2.png": lambda: panel(180, 44, rgba("#e08a00"), radius=18),
+    "roleScene_js_tiaowen.png": lambda: ring(190, ORANGE, striped=True),
+    "roleScene_using.png": lambda: labelled(panel(90, 40, RED, radius=16), "出战", 22),
+    "roleScene_second.png": lambda: labelled(panel(90, 40, BLUE, radius=16), "第二", 22),
+    "roleScene_third.png": lambda: labelled(panel(90, 40, GREEN, radius=16), "第三", 22),
+    "shop_fanhui_di.png": lambda: button(180, 66, ORANGE), "shop_fanhui_di2.png": lambda: button(180, 66, ORANGE, True),
+    "shop_goumai_di.png": lambda: button(180, 66, BLUE), "shop_goumai_di2.png": lambda: button(180, 66, BLUE, True),
+    "suo.png": lambda: lock(),
+    "szh.png": lambda: icon("revive", 64),
+    "tiao.png": lambda: bar(260, 40, rgba("#ffe0b2")),
+    "xuxian.png": lambda: dashed_line(200),
+}
+for _k in range(1, 7):
+    PICTURES["shop_jinbi%d.png" % _k] = (lambda k=_k: coin_pile(k + 1))
+    PICTURES["shop_tl%d.png" % _k] = (lambda k=_k: sweet_pile(k + 1))
+for _k, _colour in enumerate((RED, BLUE, GREEN, PURPLE), start=1):
+    PICTURES["gift%d.png" % _k] = (lambda colour=_colour: gift_box(colour))
+PICTURES["shop_zs6.png"] = lambda: diamond(96)
