@@ -1,0 +1,4 @@
+<?xml version="1.0" encoding="UTF-8"?>
+<tileset version="1.10" tiledversion="1.10.2" name="tiles5" tilewidth="32" tileheight="32" tilecount="9" columns="9">
+ <image source="tiles5.png" width="288" height="32"/>
+</tileset>

@@ -1,0 +1,1 @@
+"""Course map generation: the chunk layouts and their TMX files."""

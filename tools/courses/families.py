@@ -1,0 +1,100 @@
+"""What the maps of each kind hold. Families rise in difficulty E, M, H, D:
+wider gaps, higher steps, more and closer obstacles."""
+from . import builder as b
+
+# family: gap widths (points), step heights, obstacles per map, and the obstacle kinds drawn from
+FAMILIES = {
+    "E": dict(gaps=(64, 96), steps=(32,), count=3, kinds=["gap", "blocks", "sweets", "hazard_ground", "step"]),
+    "M": dict(gaps=(96, 160), steps=(32, 64), count=4,
+              kinds=["gap", "blocks", "tunnel", "hazard_stab", "hazard_fly", "step", "sweets", "prop"]),
+    "H": dict(gaps=(128, 192), steps=(64, 96), count=5,
+              kinds=["gap", "blocks", "tunnel", "hazard_stab", "hazard_fly", "spring", "ledges", "step", "ghost", "prop"]),
+    "D": dict(gaps=(160, 224), steps=(64, 96), count=6,
+              kinds=["gap", "gap", "blocks_stacked", "tunnel", "hazard_stab", "hazard_ground", "ledges", "step",
+                     "ghost", "spring", "prop"]),
+}
+
+
+def _obstacle(cb, kind, family):
+    spec = FAMILIES[family]
+    rng = cb.rng
+    if kind == "gap":
+        width = rng.randrange(spec["gaps"][0], spec["gaps"][1] + 1, 32)
+        cb.gap(width, bridge=family in ("H", "D"))
+    elif kind == "blocks":
+        cb.blocks(rng.randint(1, 2))
+    elif kind == "blocks_stacked":
+        cb.blocks(2, stacked=True)
+    elif kind == "tunnel":
+        cb.tunnel(rng.randint(4, 8))
+    elif kind == "hazard_ground":
+        cb.hazard(b.GROUND_MONSTER)
+    elif kind == "hazard_stab":
+        cb.hazard(b.STAB)
+    elif kind == "hazard_fly":
+        cb.hazard(b.FLY_MONSTER)
+    elif kind == "spring":
+        cb.hazard(b.SPRING)
+    elif kind == "ghost":
+        cb.hazard(b.GHOST_SPAWNER)
+    elif kind == "ledges":
+        cb.ledges(rng.randint(2, 3), rng.randint(3, 5), 32 if family == "H" else 64)
+    elif kind == "step":
+        rise = rng.choice(spec["steps"]) * rng.choice((1, -1))
+        cb.step(rise)
+    elif kind == "sweets":
+        cb.sweets(rng.randint(3, 6))
+    elif kind == "prop":
+        cb.prop()
+    cb.flat(b.RUN_UP // b.TILE)
+
+
+def family_map(theme, family, draw, half, tileset):
+    cb = b.CourseBuilder("%s%d-%d-%d" % (family, theme, draw, half), tileset)
+    cb.flat(b.RUN_UP // b.TILE)
+    spec = FAMILIES[family]
+    for _ in range(spec["count"]):
+        _obstacle(cb, cb.rng.choice(spec["kinds"]), family)
+    if half == 2 and draw % 3 == 0:
+        cb.team_pickup()
+    if half == 2 and family in ("M", "D") and draw % 4 == 1:
+        cb.bonus_gate(20 + 10 * "EMHD".index(family))
+    return cb.finish()
+
+
+def start_map(theme, half, tileset):
+    cb = b.CourseBuilder("start%d-%d" % (theme, half), tileset)
+    cb.flat(12)
+    if half == 2:
+        cb.sweets(4)
+        cb.flat(6)
+        cb.blocks(1)
+        cb.flat(8)
+    return cb.finish()
+
+
+def bonus_map(index, tileset):
+    """Bonus maps: ledges and arcs full of coins and sweets, no hazards."""
+    cb = b.CourseBuilder("bonus-%d" % index, tileset)
+    cb.flat(6)
+    for i in range(3):
+        cb.sweets(6)
+        cb.flat(3)
+        cb.gap(96)
+        cb.flat(6)
+    return cb.finish()
+
+
+def boss_map(index, tileset):
+    """The boss fight runs on long flat ground with coins and the odd sweet."""
+    cb = b.CourseBuilder("boss-%d" % index, tileset)
+    cb.flat(16)
+    cb.sweets(3)
+    cb.flat(16)
+    return cb.finish()
+
+
+def empty_map(tileset):
+    cb = b.CourseBuilder("empty", tileset)
+    cb.flat(30, coins=False)
+    return cb.finish()
