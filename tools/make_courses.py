@@ -3,8 +3,8 @@
 
 Normal chunks: start chunks and ten chunks of each family E, M, H, D for themes 1
 and 3, two maps each ("E10031.tmx", "E10032.tmx"); the bonus maps B10011..B100111;
-the boss maps boss001..boss0012; the boss-warning maps empty1 and empty3.
-The tutorial maps come from make_tutorial.py."""
+the boss maps boss001..boss0012; the boss-warning maps empty1 and empty3; the
+tutorial maps learn1..learn11."""
 import os
 import sys
 
@@ -36,6 +36,9 @@ def main():
                          families.family_map(theme, family, draw, half, tileset))
                     count += 1
         save("empty%d.tmx" % theme, families.empty_map(tileset))
+        count += 1
+    for index in range(1, 12):
+        save("learn%d.tmx" % index, families.tutorial_map(index, tiles.THEME_TILESET[1] + ".tsx"))
         count += 1
     for index in range(1, 12):
         save("B1001%d.tmx" % index, families.bonus_map(index, tiles.THEME_TILESET[4] + ".tsx"))

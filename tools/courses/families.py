@@ -98,3 +98,61 @@ def empty_map(tileset):
     cb = b.CourseBuilder("empty", tileset)
     cb.flat(30, coins=False)
     return cb.finish()
+
+
+# Tutorial maps: what each map teaches and the guide indexes of its markers, in
+# course order. Markers that switch the run buttons off (6, 7, 9, 12) are
+# followed by input-free ground until the marker that switches them on (10, 13).
+TUTORIAL = {
+    1: ["flat", ("guide", 1), "gap"],
+    2: ["flat", ("guide", 2), "blocks"],
+    3: ["flat", ("guide", 3), "step_up", "flat"],
+    4: ["flat", ("guide", 4), "tunnel"],
+    5: ["sweets_bonus", ("guide", 5), "flat"],
+    6: ["flat", ("guide", 6), "long_flat", ("guide", 7), "long_flat"],
+    7: [("guide", 9), "long_flat", ("guide", 10), "gap"],
+    8: ["flat", ("guide", 11), "invincible_prop", ("guide", 12), "long_flat", ("guide", 13)],
+    9: ["flat", "hazard_ground", "gap", "blocks"],
+    10: ["flat", "tunnel", "gap", "sweets"],
+    11: ["flat", ("guide", 8), "long_flat"],
+}
+GUIDE_MARKER_SIZE = (10, 1000)
+INVINCIBLE_PROP = 24
+
+
+def tutorial_map(index, tileset):
+    cb = b.CourseBuilder("learn%d" % index, tileset)
+    cb.flat(4)
+    for step in TUTORIAL[index]:
+        if isinstance(step, tuple):
+            cb.monster(2, cb.x, 0, *GUIDE_MARKER_SIZE, index=step[1])
+        elif step == "flat":
+            cb.flat(b.RUN_UP // b.TILE)
+        elif step == "long_flat":
+            cb.flat(16)
+        elif step == "gap":
+            cb.gap(64)
+            cb.flat(b.RUN_UP // b.TILE)
+        elif step == "blocks":
+            cb.blocks(1)
+            cb.flat(b.RUN_UP // b.TILE)
+        elif step == "step_up":
+            cb.step(96)
+            cb.flat(b.RUN_UP // b.TILE)
+            cb.step(-96)
+        elif step == "tunnel":
+            cb.tunnel(6)
+            cb.flat(b.RUN_UP // b.TILE)
+        elif step == "sweets_bonus":
+            for kind in (b.SWEET1, b.SWEET2, b.SWEET1, b.SWEET2):
+                cb.monster(kind, cb.x + b.TILE, cb.ground + 16, 48, 48)
+                cb.flat(2, coins=False)
+        elif step == "sweets":
+            cb.sweets(4)
+        elif step == "invincible_prop":
+            cb.monster(INVINCIBLE_PROP, cb.x + 2 * b.TILE, cb.ground + 10, 56, 56)
+            cb.flat(6, coins=False)
+        elif step == "hazard_ground":
+            cb.hazard(b.GROUND_MONSTER)
+            cb.flat(b.RUN_UP // b.TILE)
+    return cb.finish()
