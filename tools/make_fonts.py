@@ -85,7 +85,7 @@ def bake(name, size, top, bottom, outline, width):
         page.paste(image, (px, py))
         lines.append("char id=%d x=%d y=%d width=%d height=%d xoffset=%d yoffset=%d xadvance=%d page=0 chnl=15" % (
             ord(ch), px, py, image.width, image.height, left, upper + width, advance))
-    lines.append("kerning count=0")
+    lines.append("kernings count=0")
     page.save(os.path.join(OUT_DIR, name + ".png"), optimize=False)
     with open(os.path.join(OUT_DIR, name + ".fnt"), "w", encoding="ascii") as f:
         f.write("\n".join(lines) + "\n")
