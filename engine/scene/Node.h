@@ -21,8 +21,9 @@ class Scene;
 /// Rotation is in degrees, clockwise. Opacity and colour reach the children only
 /// when the node enables cascading.
 ///
-/// Lifetime: a parent retains its children. Removing a node from inside one of
-/// its own callbacks is safe: the frame keeps it alive until the callback returns.
+/// Lifetime: a parent retains its children. A removed child's reference goes to
+/// the autorelease pool, so a node removed during a frame (also from inside its
+/// own callbacks, or its parent) lives until the frame ends.
 class Node : public Ref {
 public:
     static constexpr int kInvalidTag = -1;
@@ -36,7 +37,7 @@ public:
     virtual void addChild(Node* child, int localZ);
     virtual void addChild(Node* child, int localZ, int tag);
     virtual void addChild(Node* child, int localZ, const std::string& name);
-    /// `cleanup` stops the child's actions and scheduled work (recursively).
+    /// `cleanup` stops the child's actions, scheduled work and listeners (recursively).
     virtual void removeChild(Node* child, bool cleanup = true);
     void removeChildByTag(int tag, bool cleanup = true);
     void removeChildByName(const std::string& name, bool cleanup = true);
@@ -129,7 +130,7 @@ public:
     /// Called on the whole subtree when it leaves the running scene (children first).
     virtual void onExit();
     bool isRunning() const { return running_; }
-    /// Stops actions and scheduled work of this node and its subtree.
+    /// Stops actions, scheduled work and listeners of this node and its subtree.
     virtual void cleanup();
 
     // --- actions --------------------------------------------------------------
@@ -145,9 +146,9 @@ public:
     void scheduleUpdate(int priority = 0);
     void unscheduleUpdate();
     virtual void update(float dt);
-    /// Keyed callback: first after `delay` s, then every `interval` s (0 = every
-    /// frame), `repeat` extra times (kRepeatForever for ever). Re-scheduling a key
-    /// only changes its timing.
+    /// Keyed callback: first after `delay` s (after `interval` s when `delay` is 0),
+    /// then every `interval` s (0 = every frame), `repeat` extra times
+    /// (kRepeatForeverTimes for ever). Re-scheduling a key only changes its timing.
     void schedule(const std::function<void(float)>& callback, const std::string& key, float interval = 0,
                   unsigned repeat = kRepeatForeverTimes, float delay = 0);
     void scheduleOnce(const std::function<void(float)>& callback, float delay, const std::string& key);
@@ -159,6 +160,7 @@ public:
     /// Freezes this node's own actions, scheduled work and touch listeners (not its children's).
     virtual void pause();
     virtual void resume();
+    bool isPaused() const { return paused_; }
 
     // --- drawing --------------------------------------------------------------
     /// Draws the subtree; `parentToWorld` maps parent space to design-space world coordinates.
@@ -166,18 +168,29 @@ public:
     /// Draws this node's own content; `nodeToWorld` maps node space to the world.
     virtual void draw(Renderer& renderer, const Affine& nodeToWorld);
 
-    /// Recomputes displayed opacity/colour of this node and its cascading subtree.
+    /// Recomputes displayed opacity/colour of this node and its cascading subtree
+    /// (the argument is the parent's displayed value, or 255/white when it does not cascade).
     void updateDisplayedOpacity(uint8_t parentOpacity);
     void updateDisplayedColor(const Color3B& parentColor);
 
 protected:
     Node();
+    template <class T, class... Args>
+    friend T* createObject(Args&&... args);
     void sortChildrenIfNeeded() const;
     void markTransformDirty() { transformDirty_ = true; }
 
 private:
     void insertChild(Node* child, int localZ);
-    void detachChild(Node* child, size_t index, bool cleanup);
+    void detachChild(Node* child, bool cleanup);
+    /// Exit hooks, clean-up and release of a child already out of `children_`
+    /// (its parent pointer stays set until the hooks have run).
+    void letGo(Node* child, bool cleanup);
+    bool isAncestorOrSelf(const Node* node) const;
+    uint8_t opacityForChildren() const { return cascadeOpacity_ ? displayedOpacity_ : 255; }
+    Color3B colorForChildren() const { return cascadeColor_ ? displayedColor_ : Color3B::WHITE; }
+    /// Children kept alive while hooks that may change the tree run over them.
+    std::vector<RefPtr<Node>> childrenSnapshot() const;
 
     Node* parent_ = nullptr;
     mutable std::vector<Node*> children_;
@@ -203,7 +216,7 @@ private:
     bool cascadeOpacity_ = false, cascadeColor_ = false;
 
     bool running_ = false;
-    bool updateScheduled_ = false;
+    bool paused_ = false;
 };
 
 }  // namespace engine
