@@ -17,7 +17,8 @@ class NotificationCenter {
 public:
     static NotificationCenter* getInstance();
 
-    /// `target` identifies the observer for removal; it is not retained.
+    /// `target` identifies the observer for removal; it is not retained. A second
+    /// add for the same target and name is ignored (the first callback stays).
     void addObserver(const void* target, const std::string& name, std::function<void()> callback);
     void removeObserver(const void* target, const std::string& name);
     void removeAllObservers(const void* target);

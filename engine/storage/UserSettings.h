@@ -9,7 +9,7 @@ namespace engine {
 /// The player's stored settings: booleans, integers and strings by key, kept in
 /// one file in the data folder. Every write reaches the disk atomically (temporary
 /// file, flush, rename). An unreadable file is moved aside, logged, and the
-/// settings start empty.
+/// settings start empty. A value stored under another type reads as the default.
 class UserSettings {
 public:
     static UserSettings* getInstance();
@@ -24,7 +24,7 @@ public:
     void removeKey(const std::string& key);
 
     /// Folder of the settings file (created when missing); default: $XDG_DATA_HOME/animalrun
-    /// or ~/.local/share/animalrun. Changing it reloads from the new folder.
+    /// or ~/.local/share/animalrun ("" goes back to it). Changing it reloads from the new folder.
     static void setDataDirectory(const std::string& dir);
     static std::string getDataDirectory();
     /// Full path of the settings file.

@@ -1,0 +1,9 @@
+#include "engine/input/TouchListenerOneByOne.h"
+
+namespace engine {
+
+TouchListenerOneByOne* TouchListenerOneByOne::create() {
+    return createObject<TouchListenerOneByOne>();
+}
+
+}  // namespace engine

@@ -1,0 +1,310 @@
+#include "engine/storage/UserSettings.h"
+
+#include <fcntl.h>
+#include <rapidjson/document.h>
+#include <rapidjson/error/en.h>
+#include <rapidjson/stringbuffer.h>
+#include <rapidjson/writer.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <map>
+#include <system_error>
+#include <variant>
+
+#include "engine/base/Log.h"
+
+namespace engine {
+
+namespace {
+
+constexpr const char* kFileName = "settings.json";
+constexpr const char* kTempSuffix = ".tmp";
+constexpr const char* kAsideSuffix = ".unreadable-";
+constexpr const char* kAppFolder = "animalrun";
+
+using Value = std::variant<bool, int, std::string>;
+using Entries = std::map<std::string, Value>;
+
+std::string& dataDirectory() {
+    static std::string dir;
+    return dir;
+}
+
+std::string defaultDataDirectory() {
+    // XDG says a relative XDG_DATA_HOME is to be ignored.
+    if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && xdg[0] == '/')
+        return std::string(xdg) + "/" + kAppFolder;
+    if (const char* home = std::getenv("HOME"); home && *home) return std::string(home) + "/.local/share/" + kAppFolder;
+    return std::string("./") + kAppFolder;
+}
+
+bool ensureDirectory(const std::string& dir) {
+    std::error_code ec;
+    std::filesystem::create_directories(dir, ec);
+    if (ec) {
+        log("UserSettings: cannot create folder %s: %s", dir.c_str(), ec.message().c_str());
+        return false;
+    }
+    return true;
+}
+
+enum class ReadResult { Missing, Read, Unreadable };
+
+/// `error` is set (errno) when the file exists but cannot be read.
+ReadResult readFile(const std::string& path, std::string& out, int& error) {
+    int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) {
+        error = errno;
+        return error == ENOENT ? ReadResult::Missing : ReadResult::Unreadable;
+    }
+    char buffer[16 * 1024];
+    ssize_t n;
+    while ((n = ::read(fd, buffer, sizeof buffer)) != 0) {
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            error = errno;
+            ::close(fd);
+            return ReadResult::Unreadable;
+        }
+        out.append(buffer, static_cast<size_t>(n));
+    }
+    ::close(fd);
+    return ReadResult::Read;
+}
+
+bool writeAll(int fd, const char* data, size_t size) {
+    while (size > 0) {
+        ssize_t n = ::write(fd, data, size);
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            return false;
+        }
+        data += n;
+        size -= static_cast<size_t>(n);
+    }
+    return true;
+}
+
+void syncDirectory(const std::string& dir) {
+    int fd = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) return;
+    ::fsync(fd);
+    ::close(fd);
+}
+
+/// Parses the file's JSON object into `entries`. Returns false, saying why in
+/// `problem`, when the text is not such an object or holds an entry of a type
+/// we never store.
+bool parseEntries(const std::string& text, Entries& entries, std::string& problem) {
+    rapidjson::Document doc;
+    doc.Parse(text.data(), text.size());
+    if (doc.HasParseError()) {
+        problem = std::string("offset ") + std::to_string(doc.GetErrorOffset()) + ": " +
+                  rapidjson::GetParseError_En(doc.GetParseError());
+        return false;
+    }
+    if (!doc.IsObject()) {
+        problem = "not a JSON object";
+        return false;
+    }
+    bool clean = true;
+    // Counted, not compared: rapidjson's iterator comparison is ambiguous under C++20.
+    auto member = doc.MemberBegin();
+    for (rapidjson::SizeType i = 0; i < doc.MemberCount(); ++i, ++member) {
+        std::string key(member->name.GetString(), member->name.GetStringLength());
+        const auto& v = member->value;
+        if (v.IsBool()) {
+            entries[key] = v.GetBool();
+        } else if (v.IsInt()) {
+            entries[key] = v.GetInt();
+        } else if (v.IsString()) {
+            entries[key] = std::string(v.GetString(), v.GetStringLength());
+        } else {
+            if (clean) problem = "entry \"" + key + "\" is neither a boolean, an integer nor a string";
+            clean = false;
+        }
+    }
+    return clean;
+}
+
+std::string serialize(const Entries& entries) {
+    rapidjson::StringBuffer buffer;
+    rapidjson::Writer<rapidjson::StringBuffer> writer(buffer);
+    writer.StartObject();
+    for (const auto& [key, value] : entries) {
+        writer.Key(key.data(), static_cast<rapidjson::SizeType>(key.size()));
+        if (const bool* b = std::get_if<bool>(&value)) {
+            writer.Bool(*b);
+        } else if (const int* i = std::get_if<int>(&value)) {
+            writer.Int(*i);
+        } else {
+            const auto& s = std::get<std::string>(value);
+            writer.String(s.data(), static_cast<rapidjson::SizeType>(s.size()));
+        }
+    }
+    writer.EndObject();
+    return std::string(buffer.GetString(), buffer.GetSize()) + "\n";
+}
+
+/// First free "<path>.unreadable-<n>".
+std::string asidePath(const std::string& path) {
+    for (unsigned n = 1;; ++n) {
+        std::string candidate = path + kAsideSuffix + std::to_string(n);
+        std::error_code ec;
+        if (!std::filesystem::exists(candidate, ec) && !ec) return candidate;
+    }
+}
+
+}  // namespace
+
+struct UserSettings::Impl {
+    bool loaded = false;
+    /// Set when a bad file could not be moved aside: writing would destroy it.
+    bool writesBlocked = false;
+    Entries entries;
+
+    std::string filePath() const { return UserSettings::getDataDirectory() + "/" + kFileName; }
+
+    void ensureLoaded() {
+        if (loaded) return;
+        loaded = true;
+        writesBlocked = false;
+        entries.clear();
+        const std::string path = filePath();
+        std::string text;
+        std::string problem;
+        int error = 0;
+        switch (readFile(path, text, error)) {
+            case ReadResult::Missing:
+                return;
+            case ReadResult::Unreadable:
+                problem = std::strerror(error);
+                break;
+            case ReadResult::Read:
+                if (parseEntries(text, entries, problem)) return;
+                entries.clear();
+                break;
+        }
+        setAside(path, problem);
+    }
+
+    void setAside(const std::string& path, const std::string& problem) {
+        const std::string aside = asidePath(path);
+        if (::rename(path.c_str(), aside.c_str()) == 0) {
+            log("UserSettings: %s is unreadable (%s); kept as %s, starting with defaults", path.c_str(),
+                problem.c_str(), aside.c_str());
+            return;
+        }
+        const int error = errno;
+        log("UserSettings: %s is unreadable (%s) and cannot be moved aside (%s); settings will not be saved",
+            path.c_str(), problem.c_str(), std::strerror(error));
+        writesBlocked = true;
+    }
+
+    void set(const std::string& key, Value value) {
+        ensureLoaded();
+        entries[key] = std::move(value);
+        save();
+    }
+
+    /// Temporary file in the same folder, synced, then renamed over the old one:
+    /// a crash at any point leaves either the old or the new file.
+    void save() {
+        if (writesBlocked) return;
+        const std::string dir = UserSettings::getDataDirectory();
+        if (!ensureDirectory(dir)) return;
+        const std::string path = filePath();
+        const std::string temp = path + kTempSuffix;
+        const std::string text = serialize(entries);
+        int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+        if (fd < 0) {
+            log("UserSettings: cannot write %s: %s", temp.c_str(), std::strerror(errno));
+            return;
+        }
+        int error = 0;
+        if (!writeAll(fd, text.data(), text.size()) || ::fsync(fd) != 0) error = errno;
+        if (::close(fd) != 0 && error == 0) error = errno;
+        if (error == 0 && ::rename(temp.c_str(), path.c_str()) != 0) error = errno;
+        if (error != 0) {
+            log("UserSettings: cannot save %s: %s", path.c_str(), std::strerror(error));
+            ::unlink(temp.c_str());
+            return;
+        }
+        syncDirectory(dir);
+    }
+
+    template <class T>
+    T get(const std::string& key, const T& defaultValue) {
+        ensureLoaded();
+        auto it = entries.find(key);
+        if (it == entries.end()) return defaultValue;
+        if (const T* v = std::get_if<T>(&it->second)) return *v;
+        return defaultValue;
+    }
+};
+
+UserSettings* UserSettings::getInstance() {
+    static UserSettings instance;
+    return &instance;
+}
+
+UserSettings::UserSettings() : impl_(new Impl) {}
+
+bool UserSettings::getBoolForKey(const std::string& key, bool defaultValue) {
+    return impl_->get(key, defaultValue);
+}
+
+int UserSettings::getIntegerForKey(const std::string& key, int defaultValue) {
+    return impl_->get(key, defaultValue);
+}
+
+std::string UserSettings::getStringForKey(const std::string& key, const std::string& defaultValue) {
+    return impl_->get(key, defaultValue);
+}
+
+void UserSettings::setBoolForKey(const std::string& key, bool value) {
+    impl_->set(key, value);
+}
+
+void UserSettings::setIntegerForKey(const std::string& key, int value) {
+    impl_->set(key, value);
+}
+
+void UserSettings::setStringForKey(const std::string& key, const std::string& value) {
+    impl_->set(key, value);
+}
+
+bool UserSettings::hasKey(const std::string& key) {
+    impl_->ensureLoaded();
+    return impl_->entries.count(key) != 0;
+}
+
+void UserSettings::removeKey(const std::string& key) {
+    impl_->ensureLoaded();
+    if (impl_->entries.erase(key) != 0) impl_->save();
+}
+
+void UserSettings::setDataDirectory(const std::string& dir) {
+    dataDirectory() = dir;
+    if (!dir.empty()) ensureDirectory(dir);
+    reload();
+}
+
+std::string UserSettings::getDataDirectory() {
+    if (dataDirectory().empty()) dataDirectory() = defaultDataDirectory();
+    return dataDirectory();
+}
+
+std::string UserSettings::getFilePath() const {
+    return impl_->filePath();
+}
+
+void UserSettings::reload() {
+    getInstance()->impl_->loaded = false;
+}
+
+}  // namespace engine
