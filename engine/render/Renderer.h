@@ -3,6 +3,9 @@
 // Owner: render module. The director calls beginFrame / endFrame around the
 // scene's visit; nodes call the drawing functions from their draw().
 
+#include <cstdint>
+#include <vector>
+
 #include "engine/base/Types.h"
 
 namespace engine {
@@ -19,11 +22,24 @@ struct Vertex {
 class Renderer {
 public:
     virtual ~Renderer() = default;
+    /// The visible design area (points) and the surface (pixels); points map
+    /// uniformly onto pixels, y flipped so that design y grows upward.
+    virtual void setProjection(const Size& designVisible, const Size& pixels) = 0;
     virtual void beginFrame() = 0;
     virtual void endFrame() = 0;
     /// Triangles (three indices each); `texture` may be null for flat colour.
     virtual void drawTriangles(Texture* texture, const Vertex* vertices, int vertexCount, const int* indices,
                                int indexCount) = 0;
+
+    // Frame access for effects that mask what was drawn (the clipping node).
+    /// The whole frame drawn so far as 32-bit ARGB pixels, rows from the top; false when unsupported.
+    virtual bool readFramePixels(std::vector<uint32_t>& pixels, int& width, int& height) { return false; }
+    /// Replaces the whole frame drawn so far with pixels laid out as `readFramePixels` gives them.
+    virtual void writeFramePixels(const std::vector<uint32_t>& pixels, int width, int height) {}
+    /// Limits drawing to a world rectangle (design points) until the matching pop;
+    /// nested rectangles intersect. Used by clipping widgets; the default ignores it.
+    virtual void pushClipRect(const Rect& world) {}
+    virtual void popClipRect() {}
 };
 
 }  // namespace engine

@@ -1,0 +1,98 @@
+#pragma once
+
+#include <SDL2/SDL_render.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/render/Renderer.h"
+
+struct SDL_Window;
+struct SDL_Surface;
+
+namespace engine {
+
+/// The one drawing path: an SDL renderer, either a window's (accelerated or
+/// software) or a software renderer on an offscreen surface (headless). Design
+/// points map uniformly onto pixels with y flipped; a surface whose ratio differs
+/// from the visible area's is letterboxed (centred). Straight (non-premultiplied)
+/// alpha blending. Consecutive triangles of one texture go to SDL in one call.
+class SdlRenderer : public Renderer {
+public:
+    /// Draws into `window` (accelerated if possible, else SDL's software renderer);
+    /// null and a log line when SDL refuses. The window must outlive the renderer.
+    static std::unique_ptr<SdlRenderer> createForWindow(SDL_Window* window);
+    /// Software rendering on an offscreen surface of `width` x `height` pixels.
+    /// Needs no SDL video subsystem.
+    static std::unique_ptr<SdlRenderer> createHeadless(int width, int height);
+    ~SdlRenderer() override;
+
+    /// Maps `designVisible` onto the renderer's real output size; `pixels` is
+    /// used only when SDL cannot tell that size.
+    void setProjection(const Size& designVisible, const Size& pixels) override;
+    /// Clears to the clear colour.
+    void beginFrame() override;
+    /// Flushes the batch, keeps the frame readable, presents (window).
+    void endFrame() override;
+    void drawTriangles(Texture* texture, const Vertex* vertices, int vertexCount, const int* indices,
+                       int indexCount) override;
+    /// Sends the batched triangles to SDL now (before drawing with SDL directly).
+    void flush();
+    bool readFramePixels(std::vector<uint32_t>& pixels, int& width, int& height) override;
+    void writeFramePixels(const std::vector<uint32_t>& pixels, int width, int height) override;
+    /// The clip rectangle is rounded outwards to whole pixels.
+    void pushClipRect(const Rect& world) override;
+    void popClipRect() override;
+
+    void setClearColor(const Color4B& color) { clearColor_ = color; }
+    /// Surface size in pixels.
+    int getPixelWidth() const { return pixelWidth_; }
+    int getPixelHeight() const { return pixelHeight_; }
+    /// Pixel position (top-left origin) of a design point (y up).
+    Vec2 pointToPixel(const Vec2& point) const;
+
+    /// Window renderers copy each frame back before presenting it when on (one
+    /// read-back per frame); headless frames are always readable.
+    void setKeepLastFrame(bool on) { keepLastFrame_ = on; }
+    /// Colour of a pixel of the last finished frame; `x`, `y` are surface pixels
+    /// from the top-left corner. Transparent black outside the surface or when
+    /// no frame is kept.
+    Color4B readPixel(int x, int y) const;
+    /// The same at a design point.
+    Color4B readPixelAtPoint(const Vec2& point) const;
+    /// Writes the last finished frame as PNG; false (logged) when it can't.
+    bool saveLastFrame(const std::string& pngPath) const;
+
+    /// SDL calls made for triangles during the last finished frame (batching).
+    int getLastFrameDrawCalls() const { return lastFrameDrawCalls_; }
+    SDL_Renderer* getSdlRenderer() const { return renderer_; }
+
+private:
+    SdlRenderer(SDL_Renderer* renderer, SDL_Surface* target, SDL_Window* window);
+    void captureFrame();
+    void breakSwappedAxisQuads(size_t firstIndex);
+    const SDL_Surface* readableFrame() const;
+    void applyClip();
+
+    SDL_Renderer* renderer_ = nullptr;
+    SDL_Surface* target_ = nullptr;       ///< headless: the surface drawn on (owned)
+    SDL_Window* window_ = nullptr;        ///< not owned
+    SDL_Surface* lastFrame_ = nullptr;    ///< window: copy of the last frame (owned)
+    SDL_Texture* frameUpload_ = nullptr;  ///< window: frame-sized streaming texture (writeFramePixels)
+    std::shared_ptr<void> alive_;         ///< expires with this renderer (see Texture)
+    int pixelWidth_ = 0, pixelHeight_ = 0;
+    float scale_ = 1, offsetX_ = 0, offsetY_ = 0;
+    Color4B clearColor_{0, 0, 0, 255};
+    bool software_ = false;
+    bool keepLastFrame_ = false;
+    bool frameKept_ = false;
+
+    SDL_Texture* batchTexture_ = nullptr;
+    std::vector<SDL_Vertex> batchVertices_;
+    std::vector<int> batchIndices_;
+    int drawCalls_ = 0, lastFrameDrawCalls_ = 0;
+    std::vector<SDL_Rect> clipStack_;  ///< pixels; the top is the intersection of all pushed rectangles
+};
+
+}  // namespace engine
