@@ -1,0 +1,178 @@
+// GlobalData::payReturn: the grants of offers 1..11 and the run's offer flow.
+#include <cstring>
+#include <string>
+
+#include "Data/DBManager.h"
+#include "Data/GlobalData.h"
+#include "Scenes/GameLayer.h"
+#include "Scenes/GameScene.h"
+#include "Scenes/ReadyScene.h"
+#include "Scenes/SelectScene.h"
+#include "Scenes/ShopScene.h"
+#include "engine/base/Log.h"
+#include "engine/notify/NotificationCenter.h"
+#include "engine/storage/UserSettings.h"
+
+namespace {
+
+constexpr int kCoinItem = 160002;
+constexpr int kDiamondItem = 160003;
+constexpr int kPackageRoles[] = {110005, 110009};
+constexpr int kRevivePackCoins = 1500;
+constexpr int kRevivePackDiamonds = 20;
+constexpr int kShortRunMetres = 1000;  // a run this short goes on to the next package offer
+constexpr int kFirstDiamondOffer = 6;
+constexpr int kLastDiamondOffer = 11;
+constexpr const char* kGiftBought1 = "GIFT_BUY250001";
+constexpr const char* kGiftBought2 = "GIFT_BUY250002";
+
+/// The prop index an item id adds to, or -1.
+int propIndexOfItem(int itemId) {
+    switch (itemId) {
+        case 160026: return 1;  // start dash 400 m
+        case 160027: return 2;  // start dash 1500 m
+        case 160018: return 3;  // shield
+        case 160028: return 4;  // death dash 200 m
+        case 160029: return 5;  // death dash 700 m
+        default: return -1;
+    }
+}
+
+/// Money and props of one item/number pair; false for an item that is neither.
+bool grantGoods(DBManager* db, int itemId, int number) {
+    if (itemId == kCoinItem) {
+        db->setMoney(0, number, 0);
+    } else if (itemId == kDiamondItem) {
+        db->setMoney(0, 0, number);
+    } else if (int prop = propIndexOfItem(itemId); prop >= 0) {
+        db->setPropNumByIndex(prop, number);
+    } else {
+        return false;
+    }
+    return true;
+}
+
+void grantPackageItem(DBManager* db, int itemId, int number) {
+    for (int roleId : kPackageRoles) {
+        if (itemId != roleId) continue;
+        int roleIndex = roleId - DBManager::kFirstRoleId;
+        int level = 0;
+        db->getRoleLevelByID(roleIndex, level);
+        if (level < 0) {
+            RoleOtherInfo role;
+            db->getRoleInforById(roleId, &role);
+            db->setRoleLevelByID(roleIndex, role.initialLevel);
+        }
+        return;
+    }
+    grantGoods(db, itemId, number);
+}
+
+/// Grants a gift package and saves; the row's one-time mark.
+bool grantPackage(int packageId) {
+    DBManager* db = DBManager::getInstance();
+    GiftPackagePrice package;
+    db->getGiftPackageByID(packageId, package);
+    for (int i = 0; i < 3; ++i) grantPackageItem(db, package.items[i], package.numbers[i]);
+    db->saveGameConfig();
+    return package.once == 1;
+}
+
+/// Asks the live run, if any, to go on after an offer.
+void continueRun(int kind) {
+    if (GameLayer* layer = GameScene::shareGameLayer()) layer->endRelife(kind);
+}
+
+int offerNumber(const char* code) {
+    if (std::strlen(code) != 2 || code[0] < '0' || code[0] > '9' || code[1] < '0' || code[1] > '9') return -1;
+    return (code[0] - '0') * 10 + (code[1] - '0');
+}
+
+void setFlag(const char* key) { engine::UserSettings::getInstance()->setBoolForKey(key, true); }
+
+}  // namespace
+
+void GlobalData::payReturn(const char* code) {
+    if (!code) code = "";
+    engine::log("payreturn = %s", code);
+    DBManager* db = DBManager::getInstance();
+    std::string c = code;
+    int offer = offerNumber(code);
+    bool menuLive = liveShopScene || liveSelectScene;
+
+    if (c == "GIFT1" || c == "GIFT2") {
+        if (menuLive) return;
+        pendingGiftOffer = c == "GIFT1" && runDistance <= kShortRunMetres ? kGiftFlowOffer250003 : kGiftFlowLobby;
+        continueRun(GameLayer::kShowGiftOffer);
+        return;
+    }
+    if (offer >= kFirstDiamondOffer && offer <= kLastDiamondOffer) {
+        int rows = 0;
+        ShopPrice row;
+        if (db->getDiamondInShop(offer - kFirstDiamondOffer, rows, row)) {
+            db->setMoney(0, 0, row.get + row.give);
+            db->saveGameConfig();
+            if (liveReadyScene)
+                liveReadyScene->updateNum();
+            else if (liveShopScene)
+                liveShopScene->updateNum();
+            else if (liveSelectScene)
+                liveSelectScene->updateNum();
+            return;
+        }
+    } else if (c == "05") {
+        db->setMoney(0, kRevivePackCoins, kRevivePackDiamonds);
+        db->saveGameConfig();
+        continueRun(GameLayer::kReviveNow);
+        return;
+    } else if (c == "YES") {
+        continueRun(GameLayer::kShowResult);
+        return;
+    } else if (c == "02") {
+        bool once = grantPackage(250001);
+        if (liveSelectScene) {
+            liveSelectScene->updatePackage1(nullptr);
+            if (once) setFlag(kGiftBought1);
+        } else if (liveShopScene) {
+            if (once)
+                liveShopScene->updateBuyGift1(nullptr);
+            else
+                liveShopScene->updateNum();
+        } else {
+            if (once) setFlag(kGiftBought1);
+            pendingGiftOffer = runDistance <= kShortRunMetres ? kGiftFlowOffer250003 : kGiftFlowLobby;
+            continueRun(GameLayer::kShowGiftOffer);
+        }
+        callUM("buy_pkg1");
+        return;
+    } else if (c == "03") {
+        bool once = grantPackage(250002);
+        if (liveSelectScene) {
+            liveSelectScene->updatePackage2(nullptr);
+            if (once) setFlag(kGiftBought2);
+        } else if (liveShopScene) {
+            if (once)
+                liveShopScene->updateBuyGift2(nullptr);
+            else
+                liveShopScene->updateNum();
+        }
+        return;
+    } else if (c == "04") {
+        grantPackage(250003);
+        if (liveShopScene) {
+            liveShopScene->updateBonus(nullptr);
+        } else {
+            pendingGiftOffer = kGiftFlowLobby;
+            continueRun(GameLayer::kShowGiftOffer);
+        }
+        return;
+    } else if (c == "01") {
+        LandPackage land;
+        db->getLandPackageByID(1, land);
+        for (int i = 0; i < 7; ++i) grantGoods(db, land.items[i], land.numbers[i]);
+        db->saveGameConfig();
+        if (liveReadyScene) liveReadyScene->getUpdateNum(nullptr);
+        return;
+    }
+    engine::NotificationCenter::getInstance()->postNotification("notification_update_bonus");
+}

@@ -1,0 +1,4 @@
+#include "Main/GameApp.h"
+#include "host/GameEntry.h"
+
+engine::Application* createGameApplication() { return new GameApp(); }

@@ -1,0 +1,24 @@
+#pragma once
+
+#include "engine/app/Application.h"
+#include "engine/base/Types.h"
+#include "engine/scene/Director.h"
+
+/// The game's application object: sets up the surface and screen adaptation at
+/// launch, opens the title scene, and quiets the game in the background.
+class GameApp : public engine::Application {
+public:
+    static constexpr float kDesignWidth = 960;   // points
+    static constexpr float kDesignHeight = 640;  // points
+    static constexpr double kFrameInterval = 1.0 / 60;  // seconds
+
+    /// Fixed height for screens wider than 3:2, fixed width otherwise.
+    static engine::ResolutionPolicy resolutionPolicyFor(const engine::Size& framePixels);
+
+    void initGLContextAttrs() override;
+    bool applicationDidFinishLaunching() override;
+    /// Stops the frame loop, posts "notification_game_resume", pauses music and effects.
+    void applicationDidEnterBackground() override;
+    /// Restarts the frame loop and resumes music and effects.
+    void applicationWillEnterForeground() override;
+};

@@ -1,0 +1,33 @@
+#pragma once
+
+#include "engine/scene/Scene.h"
+
+namespace engine {
+class Label;
+}
+class WalletBar;
+
+/// The lobby: wallet, prop counts, and the ways to the team screen, the shop and a run.
+/// While it lives, GlobalData::liveReadyScene points at it.
+class ReadyScene : public engine::Layer {
+public:
+    /// A new scene holding a new lobby layer, recorded as the live lobby.
+    static engine::Scene* scene();
+    static ReadyScene* create();
+    bool init() override;
+    ~ReadyScene() override;
+
+    /// The wallet labels from the profile.
+    void updateNum();
+    WalletBar* getWallet() const { return wallet; }
+    /// Observer of "notification_update_money": the wallet, then the prop counts.
+    void getUpdateNum(engine::Ref* sender);
+
+private:
+    void updatePropNum();
+    void updateTeamBonus();
+    void updateRankTier();
+
+    WalletBar* wallet = nullptr;
+    engine::Label* propCounts = nullptr;
+};

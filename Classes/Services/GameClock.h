@@ -1,0 +1,15 @@
+#pragma once
+
+#include <ctime>
+#include <functional>
+
+/// The wall clock the game's calendar rules read (seconds since the epoch). Tests
+/// replace the source to stand on a chosen day; null restores the system clock.
+class GameClock {
+public:
+    static long long now();
+    static void setSource(std::function<long long()> source);
+    /// Local calendar date of a time (year, month, day of the month).
+    static std::tm localDate(long long seconds);
+    static bool sameLocalDay(long long a, long long b);
+};

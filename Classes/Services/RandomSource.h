@@ -1,0 +1,12 @@
+#pragma once
+
+#include <functional>
+
+/// The process-wide random source of the bag and the daily task: lrand48 unless a
+/// test installs its own generator (null restores lrand48).
+class RandomSource {
+public:
+    /// A non-negative number, as lrand48 gives.
+    static long next();
+    static void setGenerator(std::function<long()> generator);
+};
