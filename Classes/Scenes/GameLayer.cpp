@@ -1,0 +1,217 @@
+#include "Scenes/GameLayer.h"
+
+#include <cstdlib>
+
+#include "Data/GlobalData.h"
+#include "Data/DBManager.h"
+#include "Data/TaskManger.h"
+#include "Scenes/BackgroundLayer.h"
+#include "Scenes/GameScene.h"
+#include "Services/GameClock.h"
+#include "Services/RandNum.h"
+#include "Services/RandomSource.h"
+#include "Services/SoundManager.h"
+#include "engine/armature/Armature.h"
+#include "engine/armature/ArmatureDataCache.h"
+#include "engine/base/Log.h"
+#include "engine/notify/NotificationCenter.h"
+#include "engine/render/SpriteFrameCache.h"
+#include "engine/scene/Director.h"
+#include "engine/tilemap/TileMap.h"
+
+namespace {
+
+constexpr float kRelifeDelay = 1.0f;  // seconds
+constexpr int kSpeedUpBannerZ = 5;
+constexpr float kSpeedUpBannerX = 0.5f;  // share of the screen width
+constexpr float kSpeedUpBannerY = 0.7f;  // share of the screen height
+constexpr size_t kFamilyLetterAt = 5;    // in "Maps/<family>..."
+
+constexpr int kBossChanceStart = 20;      // percent
+constexpr int kBossChanceStep = 2;        // percent added at every roll
+constexpr int kBossChanceCertain = 100;   // percent: beats any draw of 0..99
+constexpr int kBossRollFrom = 999;        // metres the run must have passed
+constexpr int kBossRollGap = 149;         // metres since the last roll that must be passed
+constexpr int kBossRollRetryBack = 200;   // metres: puts the next roll past the gap at once
+
+constexpr const char* kArmatureFiles[] = {
+    "Armature/ghost2.ExportJson",     "Armature/szh.ExportJson",          "Armature/fly_star.ExportJson",
+    "Armature/jiantou.ExportJson",    "Armature/bomb.ExportJson",         "Armature/NewAnimation.ExportJson",
+    "Armature/jiasu.ExportJson",      "Armature/pet_egg.ExportJson",      "Armature/showtime.ExportJson",
+    "Armature/daoshu.ExportJson",     "Armature/daoshu2.ExportJson",      "Armature/paopaotexiao.ExportJson",
+    "Armature/money_effect_3.ExportJson", "Armature/wild_Cloud.ExportJson", "Armature/gold.ExportJson",
+    "Armature/silver.ExportJson",     "Armature/stab.ExportJson",         "Armature/wild_boar.ExportJson",
+    "Armature/miner.ExportJson",      "Armature/wild_boar2.ExportJson",   "Armature/bee.ExportJson",
+    "Armature/tv.ExportJson",         "Armature/money_effect.ExportJson", "Armature/disappear.ExportJson",
+    "Armature/Spring.ExportJson",
+};
+
+constexpr const char* kSpriteSheets[] = {"pictures/sweets.plist", "pictures/Blocks.plist", "pictures/GameProps.plist"};
+
+/// Theme 1 or 3, each half the time.
+int drawRunTheme() { return RandomSource::next() % 2 == 0 ? 1 : 3; }
+
+}  // namespace
+
+GameLayer* GameLayer::create() { return engine::createObject<GameLayer>(); }
+
+GameLayer::GameLayer() = default;
+
+GameLayer::~GameLayer() { removeArmatureFileInfo(); }
+
+bool GameLayer::init() {
+    if (!Layer::init()) return false;
+    loadLayer();
+    return true;
+}
+
+void GameLayer::loadLayer() {
+    srand48(static_cast<long>(GameClock::now()));
+    paused = false;
+    runMode = RunMode::Normal;
+    bonusReady = false;
+    bossWarning = false;
+    lastBossRoll = 0;
+    bossChance = kBossChanceStart;
+    addArmatureFileInfo();
+    GlobalData::getInstance()->resetGlobalNum();
+    TaskManger::getInstance()->resetTaskNum();
+    for (const char* sheet : kSpriteSheets) engine::SpriteFrameCache::getInstance()->addSpriteFramesWithFile(sheet);
+
+    int theme = drawRunTheme();
+    GlobalData::getInstance()->sceneTheme = theme;
+    std::string course;
+    DBManager::getInstance()->getMapStringLevel(theme, course);
+    startCourse(theme, std::move(course));
+    courseMode = runMode;
+
+    createMap();
+    if (BackgroundLayer* background = GameScene::shareBackgroundLayer()) background->createBackgroundMap(runTheme);
+    screenSize = engine::Director::getInstance()->getWinSize();
+
+    speedUpBanner = engine::Armature::create("jiasu");
+    if (speedUpBanner) {
+        speedUpBanner->setMovementEventCallback(
+            [](engine::Armature* banner, engine::MovementEventType type, const std::string& movement) {
+                if (type == engine::MovementEventType::Complete && movement == "jiasu") banner->removeFromParent();
+            });
+    }
+    scheduleUpdate();
+}
+
+void GameLayer::startCourse(int theme, std::string course) {
+    for (auto& bag : familyBags) bag = std::make_unique<RandNum>(1, 10);
+    runTheme = theme;
+    courseIndex = 0;
+    speedTier = 0;
+    specialMapCount = 0;
+    courseEnd = 0;
+    courseString = std::move(course);
+    clearNowMap();
+    secondHalfPending = false;
+    pendingSecondHalf.clear();
+}
+
+void GameLayer::addArmatureFileInfo() {
+    for (const char* file : kArmatureFiles) engine::ArmatureDataCache::getInstance()->addArmatureFile(file);
+}
+
+void GameLayer::removeArmatureFileInfo() {
+    for (const char* file : kArmatureFiles) engine::ArmatureDataCache::getInstance()->removeArmatureFile(file);
+}
+
+void GameLayer::onEnter() {
+    Layer::onEnter();
+    SoundManager::sharedSoundManager()->playStage1Music();
+}
+
+void GameLayer::onExit() {
+    if (speedUpBanner) speedUpBanner->removeFromParent();
+    speedUpBanner.reset();
+    clearNowMap();
+    Layer::onExit();
+}
+
+void GameLayer::update(float dt) {
+    if (paused) return;
+    clearOldMap();
+    updateSpeedTier();
+    updateScreen(dt);
+    if (getPositionX() + courseEnd < screenSize.width + kCourseLead) {
+        rollForBoss();
+        createMap();
+    }
+}
+
+void GameLayer::rollForBoss() {
+    // The runner's start and death dashes hold the roll off too; they join with the runners.
+    const int distance = GlobalData::getInstance()->runDistance;
+    if (distance <= kBossRollFrom || runMode != RunMode::Normal || bonusReady) return;
+    if (distance - lastBossRoll <= kBossRollGap) return;
+    lastBossRoll = distance;
+    bossChance += kBossChanceStep;
+    if (RandomSource::next() % 100 > bossChance) return;
+    if (secondHalfPending) {
+        // The chunk's second map comes first; the next course extension rolls again and wins.
+        lastBossRoll = distance - kBossRollRetryBack;
+        bossChance = kBossChanceCertain;
+        return;
+    }
+    runMode = RunMode::Boss;
+    bossWarning = true;
+    bossChance = kBossChanceStart;
+}
+
+float GameLayer::getRunnerX() const { return kRunnerScreenShare * screenSize.width - getPositionX(); }
+
+void GameLayer::updateSpeedTier() {
+    const float runnerX = getRunnerX();
+    for (engine::TileMap* map : laidMaps) {
+        const float left = map->getPositionX();
+        if (runnerX < left || runnerX > left + map->getContentSize().width) continue;
+        const std::string& name = map->getFileName();
+        if (name.size() <= kFamilyLetterAt) continue;
+        switch (name[kFamilyLetterAt]) {
+            case 'E': speedTier = 0; break;
+            case 'M': if (speedTier == 0) { speedUp(); speedTier = 1; } break;
+            case 'H': if (speedTier == 1) { speedUp(); speedTier = 2; } break;
+            // Back to 1, not on to 3: a later H chunk speeds up again.
+            case 'D': if (speedTier == 2) { speedUp(); speedTier = 1; } break;
+            default: break;
+        }
+    }
+}
+
+void GameLayer::speedUp() {
+    engine::Scene* scene = engine::Director::getInstance()->getRunningScene();
+    if (!speedUpBanner || !scene) return;
+    // A banner still showing from the last speed-up starts over rather than gaining a second parent.
+    if (speedUpBanner->getParent()) speedUpBanner->removeFromParent();
+    speedUpBanner->setPosition(kSpeedUpBannerX * screenSize.width, kSpeedUpBannerY * screenSize.height);
+    scene->addChild(speedUpBanner.get(), kSpeedUpBannerZ);
+    speedUpBanner->play("jiasu");
+}
+
+void GameLayer::updateScreen(float dt) {
+    const int speed = getScrollSpeed();
+    if (!scrollStop) {
+        setPositionX(getPositionX() - static_cast<float>(speed));
+        if (BackgroundLayer* background = GameScene::shareBackgroundLayer()) background->update(dt);
+    }
+    if (runMode == RunMode::Normal || runMode == RunMode::Tutorial) {
+        GlobalData::getInstance()->pixelDistance += static_cast<float>(speed);
+    }
+}
+
+void GameLayer::endRelife(int kind) {
+    switch (kind) {
+        case kShowGiftOffer:
+            scheduleOnce([](float) { engine::NotificationCenter::getInstance()->postNotification("notification_show_gift"); },
+                         kRelifeDelay, "show_gift");
+            break;
+        default:
+            // Revive and result belong to the run's death flow, which joins with the runners.
+            engine::log("GameLayer::endRelife(%d): no death flow in this run", kind);
+            break;
+    }
+}

@@ -1,0 +1,167 @@
+#pragma once
+
+#include <deque>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/base/Ref.h"
+#include "engine/base/Value.h"
+#include "engine/scene/Scene.h"
+
+namespace engine {
+class Armature;
+class Sprite;
+class TileMap;
+}  // namespace engine
+class RandNum;
+
+/// Which course the game layer lays.
+enum class RunMode { Boss = 0, Bonus = 1, Normal = 2, Tutorial = 3 };
+
+/// The run's world: it lays the course from tile-map chunks ahead of the runner,
+/// scrolls it, drops what scrolled away and answers the collision queries of the
+/// runner and the course objects. Lives in the run scene at z 0.
+///
+/// Coordinates are the layer's own: the layer moves left as the world scrolls, so
+/// a point's screen x is its x plus the layer's x.
+class GameLayer : public engine::Layer {
+public:
+    /// What happens after an offer decision in a run.
+    enum RelifeKind {
+        kReviveNow = 1,     ///< the dead runner gets up at once
+        kShowResult = 2,    ///< the result overlay opens after 1 s
+        kShowGiftOffer = 3, ///< "notification_show_gift" is posted after 1 s
+    };
+    /// Sides of a collision query.
+    enum CollisionSide { kSideHead = 0, kSideFeet = 1, kSideFront = 3 };
+
+    static constexpr int kStartSpeed = 11;             ///< points per frame at the start of a run
+    static constexpr float kCourseLead = 500;          ///< points of course kept beyond the screen's right edge
+    static constexpr float kRunnerScreenShare = 0.2f;  ///< the runner stands at this share of the screen width
+
+    /// Null when initialisation fails. Only the run scene creates it.
+    static GameLayer* create();
+    bool init() override;
+    ~GameLayer() override;
+    void onEnter() override;
+    void onExit() override;
+    /// The per-frame step; does nothing while the run is paused.
+    void update(float dt) override;
+
+    /// The load sequence of a run: shared counters, theme, course string, first map.
+    void loadLayer();
+    /// Scrolls the world and the background by the scroll speed and counts the distance.
+    void updateScreen(float dt);
+
+    // --- course ------------------------------------------------------------------
+    /// Lays the next map of the run mode (a tutorial run past its last map goes to
+    /// the lobby; a bonus course past its last map is left).
+    void createMap();
+    /// Loads one map file and lays it at the course end. A missing file, or one
+    /// without objects, is logged and lays nothing.
+    void generateMap(const std::string& fileName);
+    /// Makes solid the latent bridges that lie ahead of the runner, within 1200 points.
+    void generateBridges();
+    /// Drops what has scrolled off the screen's left edge (first in every frame step).
+    void clearOldMap();
+    /// Drops the whole course; course end, course index and special-map count stay.
+    void clearNowMap();
+    /// Leaves the bonus course for the normal course (the tutorial course in the tutorial run).
+    void levelBnousMap();
+
+    // --- collision ---------------------------------------------------------------
+    /// Contact of one side of the node's box (position and content size, in layer
+    /// coordinates) with blocks, then platforms; may put the node flush against the surface.
+    bool examCollision(int side, engine::Node* node);
+    /// The block half of examCollision.
+    bool examCollisionWithBlocks(int side, engine::Node* node);
+    /// Landing test of a node falling by `fall` points this frame, before it moves.
+    bool examCollisionForJumpDown(int side, engine::Node* node, const float& fall);
+    /// Kicks the block and every block within its width off the course; they stop being solid at once.
+    void removeBlock(engine::Node* block);
+
+    // --- run follow-ups ------------------------------------------------------------
+    /// Called by the offer grants on the live run (main thread).
+    virtual void endRelife(int kind);
+
+    // --- read accessors ------------------------------------------------------------
+    RunMode getRunMode() const { return runMode; }
+    bool roleIsinBossMap() const { return runMode == RunMode::Boss; }
+    bool roleIsinBonusMap() const { return runMode == RunMode::Bonus; }
+    bool isReadyForBonusMap() const { return bonusReady; }
+    int getRunTheme() const { return runTheme; }
+    int getSpeedTier() const { return speedTier; }
+    float getCourseEnd() const { return courseEnd; }
+    /// Points per frame the world scrolls by: the runner's integer speed once runners
+    /// join the run; until then the start speed.
+    int getScrollSpeed() const { return kStartSpeed; }
+    /// The runner's x in layer coordinates; while no runner exists, the place it would
+    /// hold on screen (kRunnerScreenShare of the screen width).
+    float getRunnerX() const;
+    /// Actor lists; the layer owns the actors as children, the lists hold plain pointers.
+    std::vector<engine::Node*>& getMonstersList() { return monsters; }
+    std::vector<engine::Node*>& getPropsList() { return props; }
+    std::vector<engine::Node*>& getBlocksList() { return blocks; }
+    /// Object dictionaries, x in layer coordinates.
+    const std::vector<engine::ValueMap>& getPlatforms() const { return platforms; }
+    const std::vector<engine::ValueMap>& getLatentBridges() const { return latentBridges; }
+    /// Map objects waiting to become actors, oldest first. The frame step hands them,
+    /// at most five a frame from the front, to the spawning of the course actors,
+    /// which joins with the actor classes; until then they wait here.
+    const std::deque<engine::ValueMap>& getPendingSpawns() const { return pendingSpawns; }
+    const std::vector<engine::Sprite*>& getBridgePieces() const { return bridgePieces; }
+    /// The maps on the course in laying order; each knows its file name.
+    const std::vector<engine::TileMap*>& getLaidMaps() const { return laidMaps; }
+
+protected:
+    GameLayer();
+    template <class T, class... Args>
+    friend T* engine::createObject(Args&&... args);
+
+    /// Starts a fresh course of a theme (1 or 3) and its course string: new family
+    /// bags, counts and course end 0, empty course lists. Part of the load sequence.
+    void startCourse(int theme, std::string course);
+
+    // Run state.
+    bool paused = false;       ///< while true the frame step does nothing
+    bool scrollStop = false;   ///< the tutorial finish has arrived: course and background stand still
+    engine::Size screenSize;
+    RunMode runMode = RunMode::Normal;
+    RunMode courseMode = RunMode::Normal;  ///< the course a bonus course returns to: Normal or Tutorial
+    bool bonusReady = false;
+    bool bossWarning = false;  ///< the boss map was rolled and its warning phase runs
+    int lastBossRoll = 0;      ///< run distance in metres at the last boss roll
+    int bossChance = 0;        ///< percent threshold of the boss roll
+    int speedTier = 0;         ///< 0, 1 or 2: gates the speed-ups
+
+    // Course.
+    std::string courseString;
+    int runTheme = 1;
+    int courseIndex = 0;       ///< next course position; in a tutorial run the last tutorial map laid
+    int specialMapCount = 0;   ///< maps laid since the boss or bonus course began
+    bool secondHalfPending = false;
+    std::string pendingSecondHalf;
+    std::vector<engine::ValueMap> platforms;
+    std::vector<engine::ValueMap> latentBridges;
+    std::vector<engine::Sprite*> bridgePieces;
+    std::deque<engine::ValueMap> pendingSpawns;
+    std::vector<engine::TileMap*> laidMaps;
+    std::vector<engine::Node*> monsters;
+    std::vector<engine::Node*> props;
+    std::vector<engine::Node*> blocks;
+    float courseEnd = 0;       ///< layer x at which the next map is laid
+    std::unique_ptr<RandNum> familyBags[4];  ///< E, M, H, D
+
+private:
+    void rollForBoss();
+    std::string nextNormalChunk();
+    int courseDigit();
+    void updateSpeedTier();
+    void speedUp();
+    void endTutorialCourse();
+    void addArmatureFileInfo();
+    void removeArmatureFileInfo();
+
+    engine::RefPtr<engine::Armature> speedUpBanner;
+};

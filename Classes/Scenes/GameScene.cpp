@@ -1,0 +1,49 @@
+#include "Scenes/GameScene.h"
+
+#include "Scenes/BackgroundLayer.h"
+#include "Scenes/GameLayer.h"
+#include "engine/base/Log.h"
+
+namespace {
+
+constexpr int kBackgroundZ = -125;
+constexpr int kGameLayerZ = 0;
+
+GameScene* liveScene = nullptr;
+
+}  // namespace
+
+GameScene* GameScene::create() { return engine::createObject<GameScene>(); }
+
+GameScene::GameScene() { engine::log("gameScene"); }
+
+GameScene::~GameScene() {
+    if (liveScene == this) liveScene = nullptr;
+}
+
+bool GameScene::init() {
+    if (!Scene::init()) return false;
+    liveScene = this;
+    // The run's HUD (z 125) joins the scene with the HUD's own work.
+    BackgroundLayer* background = BackgroundLayer::create();
+    if (!background) return false;
+    addChild(background, kBackgroundZ);
+    backgroundLayer = background;
+    GameLayer* layer = GameLayer::create();
+    if (!layer) return false;
+    addChild(layer, kGameLayerZ);
+    gameLayer = layer;
+    return true;
+}
+
+void GameScene::onExit() {
+    Scene::onExit();
+    // A replaced run is over: late callers (offer grants, delayed calls) must not reach it.
+    if (liveScene == this) liveScene = nullptr;
+}
+
+GameScene* GameScene::shareGameScene() { return liveScene; }
+
+GameLayer* GameScene::shareGameLayer() { return liveScene ? liveScene->gameLayer : nullptr; }
+
+BackgroundLayer* GameScene::shareBackgroundLayer() { return liveScene ? liveScene->backgroundLayer : nullptr; }
