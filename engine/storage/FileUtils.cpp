@@ -29,6 +29,15 @@ bool readWhole(const std::string& path, std::string& out) {
     return ok;
 }
 
+// Full paths must stay full: a relative root would make every resolved path
+// look like a packaged name again and resolve twice.
+std::string absoluteFolder(const std::string& dir) {
+    if (dir.empty()) return dir;
+    std::error_code ec;
+    std::filesystem::path path = std::filesystem::absolute(dir, ec);
+    return ec ? dir : path.lexically_normal().string();
+}
+
 }  // namespace
 
 FileUtils* FileUtils::getInstance() {
@@ -37,11 +46,11 @@ FileUtils* FileUtils::getInstance() {
 }
 
 FileUtils::FileUtils() {
-    if (const char* env = std::getenv(kResourcesEnv); env && *env) root_ = env;
+    if (const char* env = std::getenv(kResourcesEnv); env && *env) root_ = absoluteFolder(env);
 }
 
 void FileUtils::setResourceRoot(const std::string& dir) {
-    root_ = dir;
+    root_ = absoluteFolder(dir);
 }
 
 const std::string& FileUtils::getResourceRoot() const {

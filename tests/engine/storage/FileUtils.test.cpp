@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <filesystem>
 
 #include "tests/engine/storage/TempFolder.h"
 
@@ -79,6 +80,21 @@ TEST_F(FileUtilsTest, ChangingTheRootChangesWhatResolves) {
     files()->setResourceRoot(other.path());
     EXPECT_EQ(files()->getStringFromFile("Configs/life.json"), "other");
     EXPECT_EQ(files()->fullPathForFilename("fonts/blob.bin"), "");
+}
+
+TEST_F(FileUtilsTest, RelativeRootGivesFullPathsThatReadBack) {
+    std::error_code ec;
+    const auto cwd = std::filesystem::current_path();
+    std::filesystem::current_path(std::filesystem::path(root_.path()).parent_path(), ec);
+    ASSERT_FALSE(ec);
+    files()->setResourceRoot(std::filesystem::path(root_.path()).filename().string());
+    std::filesystem::current_path(cwd);  // the root must not depend on the folder we started in
+
+    const std::string full = files()->fullPathForFilename("Configs/life.json");
+    ASSERT_FALSE(full.empty());
+    EXPECT_EQ(full.front(), '/');
+    EXPECT_EQ(files()->getStringFromFile(full), "{\"a\":1}");
+    EXPECT_EQ(files()->getStringFromFile("Configs/life.json"), "{\"a\":1}");
 }
 
 }  // namespace

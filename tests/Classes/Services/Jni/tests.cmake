@@ -1,7 +1,7 @@
 # The JNI bridge test starts a Java VM with small host classes of our own,
 # compiled here by javac.
 find_package(Java COMPONENTS Development REQUIRED)
-find_package(JNI REQUIRED)
+find_package(JNI REQUIRED COMPONENTS JVM)
 set(JNI_TEST_JAVA_DIR ${CMAKE_CURRENT_LIST_DIR}/java)
 set(JNI_TEST_CLASSES ${CMAKE_CURRENT_BINARY_DIR}/jni_test_classes)
 set(JNI_TEST_SOURCES ${JNI_TEST_JAVA_DIR}/animalrun/testhost/PayManger.java
