@@ -4,6 +4,7 @@
 set -euo pipefail
 cd "$(dirname "$0")"
 /usr/bin/python3 make_pictures.py
+/usr/bin/python3 make_layouts.py
 /usr/bin/python3 make_armatures.py
 /usr/bin/python3 make_courses.py
 /usr/bin/python3 make_fonts.py

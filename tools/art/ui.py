@@ -107,10 +107,11 @@ def arrow_line(w, h, colour=rgba("#ffeb3b")):
     return c.result()
 
 
-def dashed_line(w, h=4, colour=rgba("#ffffff", 200)):
+def dashed_line(h, w=4, colour=rgba("#ffffff", 200)):
+    """A vertical dashed line, hanging down from its top."""
     c = Canvas(w, h)
-    for x in range(0, w, 12):
-        c.rect(x, 0, x + 7, h, colour)
+    for y in range(0, h, 12):
+        c.rect(0, y, w, y + 7, colour)
     return c.result()
 
 
@@ -195,7 +196,7 @@ PICTURES = {
     "gameScene_right.png": lambda: run_button("jump"),
     "gameScene_loading1.png": lambda: bar(300, 30, rgba("#8d6e63")),
     "gameScene_loading2.png": lambda: bar(300, 30, rgba("#ffca28")),
-    "gameScene_txtbk.png": lambda: panel(200, 44, rgba("#000000", 120), rgba("#ffffff", 200), 20),
+    "gameScene_txtbk.png": lambda: panel(90, 110, rgba("#000000", 120), rgba("#ffffff", 200), 14),
     "guide_arrowline3.png": lambda: arrow_line(120, 40),
     "guideline1.png": lambda: arrow_line(160, 40), "guideline2.png": lambda: arrow_line(220, 40),
     "guideline3.png": lambda: arrow_line(160, 40, rgba("#80deea")),
@@ -244,7 +245,7 @@ PICTURES = {
     "suo.png": lambda: lock(),
     "szh.png": lambda: icon("revive", 64),
     "tiao.png": lambda: bar(260, 40, rgba("#ffe0b2")),
-    "xuxian.png": lambda: dashed_line(200),
+    "xuxian.png": lambda: dashed_line(420),
 }
 for _k in range(1, 7):
     PICTURES["shop_jinbi%d.png" % _k] = (lambda k=_k: coin_pile(k + 1))
@@ -252,3 +253,66 @@ for _k in range(1, 7):
 for _k, _colour in enumerate((RED, BLUE, GREEN, PURPLE), start=1):
     PICTURES["gift%d.png" % _k] = (lambda colour=_colour: gift_box(colour))
 PICTURES["shop_zs6.png"] = lambda: diamond(96)
+
+
+def pause_button(size=72, pressed=False):
+    c = Canvas(size, size)
+    s = size
+    c.circle(s / 2, s / 2, s / 2 - 3, rgba("#ffffff", 150 if not pressed else 210), rgba("#ffffff", 235), 4)
+    bar_colour = rgba("#ff9800") if not pressed else darker(rgba("#ff9800"), 0.8)
+    for x0 in (s * 0.32, s * 0.56):
+        c.rect(x0, s * 0.28, x0 + s * 0.13, s * 0.72, bar_colour, INK, 2, radius=3)
+    return c.result()
+
+
+def up_badge(size=40, colour=GREEN):
+    """A round badge with an up arrow (a boost is active)."""
+    c = Canvas(size, size)
+    s = size
+    c.circle(s / 2, s / 2, s / 2 - 2, colour, WHITE, 2.5)
+    c.polygon([(s / 2, s * 0.18), (s * 0.8, s * 0.52), (s * 0.6, s * 0.52), (s * 0.6, s * 0.82), (s * 0.4, s * 0.82),
+               (s * 0.4, s * 0.52), (s * 0.2, s * 0.52)], WHITE)
+    return c.result()
+
+
+def pill(w, h, colour, border=WHITE):
+    """A plain rounded plate for a line of HUD text."""
+    c = Canvas(w, h)
+    c.rect(2, 2, w - 2, h - 2, colour, border, 3, radius=h / 2 - 2)
+    return c.result()
+
+
+def round_button(size, colour):
+    c = Canvas(size, size)
+    c.circle(size / 2, size / 2 + 2, size / 2 - 3, darker(colour, 0.6))
+    c.circle(size / 2, size / 2, size / 2 - 4, lighter(colour, 0.35), WHITE, 4)
+    return c.result()
+
+
+def warning_band(w=960, h=160):
+    c = Canvas(w, h)
+    c.rect(0, 0, w, h, rgba("#c62828", 170))
+    for x in range(-h, w, 60):
+        c.polygon([(x, h), (x + 30, h), (x + 30 + h * 0.25, h - 14), (x + h * 0.25, h - 14)], rgba("#ffeb3b", 220))
+        c.polygon([(x, 14), (x + 30, 14), (x + 30 + h * 0.25, 0), (x + h * 0.25, 0)], rgba("#ffeb3b", 220))
+    return c.result()
+
+
+PICTURES.update({
+    "dailytask_di.png": lambda: panel(600, 440, CREAM, rgba("#d9a25f"), 28),
+    "dailytask_nkdi.png": lambda: panel(500, 280, rgba("#fffaf0"), rgba("#e0c090"), 18),
+    "gameScene_daoju_di.png": lambda: round_button(120, ORANGE),
+    "gameScene_fenshu_di.png": lambda: pill(270, 56, rgba("#ff9f43", 170), rgba("#ffffff", 220)),
+    "gameScene_jvli_di.png": lambda: pill(250, 56, rgba("#26a69a", 170), rgba("#ffffff", 220)),
+    "gameScene_tisheng.png": lambda: up_badge(),
+    "gameScene_zanting.png": lambda: pause_button(),
+    "gameScene_zanting_2.png": lambda: pause_button(pressed=True),
+    "rebornScene_di.png": lambda: panel(480, 320, CREAM, ORANGE, 24),
+    "resultScene_di.png": lambda: panel(700, 520, CREAM, rgba("#d9a25f"), 28),
+    "resultScene_kuang.png": lambda: panel(340, 130, rgba("#ffe3a3"), rgba("#e08a00"), 16),
+    "resultScene_new.png": lambda: labelled(panel(96, 44, RED, radius=18), "新纪录", 22),
+    "warning_di.png": lambda: warning_band(),
+    "warning_zi.png": lambda: labelled(Canvas(640, 120).result(), "警告  BOSS来袭！", 72, rgba("#ffeb3b"),
+                                       rgba("#7f0000")),
+    "xinshou_di.png": lambda: panel(520, 300, rgba("#e3f2fd"), BLUE, 24),
+})

@@ -1,0 +1,1 @@
+"""Layout files (Resources/UI/*.json) in the engine's widget-tree JSON format."""
