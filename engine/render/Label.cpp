@@ -70,7 +70,7 @@ void Label::setString(const std::string& text) {
 void Label::setTextColor(const Color4B& color) {
     if (color == style_.textColor) return;
     style_.textColor = color;
-    textureDirty_ = true;
+    relayout();  // the laid-out text keeps its own copy of the style it renders with
 }
 
 void Label::enableOutline(const Color4B& color, int width) {

@@ -22,7 +22,8 @@ def button(w, h, colour, pressed=False):
 def panel(w, h, colour, border=None, radius=16):
     c = Canvas(w, h)
     c.rect(1, 1, w - 1, h - 1, colour, border or darker(colour, 0.65), 3, radius=radius)
-    c.rect(6, 6, w - 6, h * 0.35, lighter(colour, 0.25), radius=radius * 0.7)
+    shine = lighter(colour, 0.25)
+    c.vertical_gradient(6, 6, w - 6, h * 0.35, shine, shine[:3] + (0,), radius=radius * 0.7)
     return c.result()
 
 

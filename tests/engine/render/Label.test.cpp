@@ -93,6 +93,19 @@ TEST_F(LabelTest, WrappingBreaksBetweenWordsAndBetweenChineseCharacters) {
     EXPECT_EQ(label->getLineCount(), 2);
 }
 
+TEST_F(LabelTest, TextColourAppliesWithoutAnOutline) {
+    HeadlessRenderer screen(200, 100);
+    Scene* scene = runEmptyScene();
+    Label* label = Label::createWithSystemFont("WWWW", "", 24);
+    label->setTextColor(kRed);
+    label->setAnchorPoint(Vec2(0, 0));
+    label->setPosition(10, 10);
+    scene->addChild(label);
+    stepFrames(1);
+    Size size = label->getContentSize();
+    EXPECT_GT(countPixels(screen, Rect(10, 10, size.width, size.height), kRed), 20);
+}
+
 TEST_F(LabelTest, DrawsTextOutlineAndAlignment) {
     HeadlessRenderer screen(200, 100);
     Scene* scene = runEmptyScene();

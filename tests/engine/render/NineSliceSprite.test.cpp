@@ -89,3 +89,28 @@ TEST_F(NineSliceTest, MissingPictureGivesNull) {
 }
 
 }  // namespace
+
+TEST_F(NineSliceTest, UniformPictureShowsNoSeams) {
+    struct Case {
+        const char* name;
+        Size size;  // the node's size; the picture is 61 x 43
+    };
+    const Case cases[] = {{"own size", Size(61, 43)}, {"stretched", Size(83, 70)}, {"odd stretch", Size(77, 51)}};
+    std::string file = files.writePng("plain.png", 61, 43, [](int, int) { return kWhite; });
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        scene->removeAllChildren();
+        NineSliceSprite* panel = NineSliceSprite::create(file);
+        ASSERT_NE(panel, nullptr);
+        panel->setAnchorPoint(Vec2(0, 0));
+        panel->setPosition(5, 5);
+        panel->setContentSize(c.size);
+        scene->addChild(panel);
+        stepFrames(1);
+        int off = 0;
+        for (int y = 6; y < 5 + int(c.size.height) - 1; ++y)
+            for (int x = 6; x < 5 + int(c.size.width) - 1; ++x)
+                if (!colorNear(at(x + 0.5f, y + 0.5f), kWhite)) ++off;
+        EXPECT_EQ(off, 0);
+    }
+}
