@@ -51,7 +51,9 @@ class Canvas:
             gd.line([(0, y), (w, y)], fill=tuple(int(top[i] + (bottom[i] - top[i]) * t) for i in range(4)))
         mask = Image.new("L", (w, h), 0)
         ImageDraw.Draw(mask).rounded_rectangle([0, 0, w - 1, h - 1], radius=radius * SS, fill=255)
-        self.image.paste(grad, (int(x0 * SS), int(y0 * SS)), mask)
+        layer = Image.new("RGBA", self.image.size, (0, 0, 0, 0))
+        layer.paste(grad, (int(x0 * SS), int(y0 * SS)), mask)
+        self.image.alpha_composite(layer)  # see-through parts of the gradient keep what is below
 
     def paste(self, other, x, y):
         """Composites another canvas (same supersampling) at (x, y)."""
