@@ -8,8 +8,8 @@ namespace {
 
 constexpr int kFirstTag = 1;
 constexpr int kSecondTag = 2;
-constexpr float kSkyStretch = 20;   // x scale of the sky picture
-constexpr float kStripBottom = 128; // points above the screen's bottom
+constexpr float kSkyStretch = 20;    // x scale of the sky picture
+constexpr float kStripBottom = 128;  // points above the screen's bottom
 constexpr int kBackZ = 1;
 constexpr int kFrontZ = 2;
 
@@ -35,7 +35,9 @@ const ThemePictures* picturesOf(int theme) {
 
 }  // namespace
 
-BackgroundLayer* BackgroundLayer::create() { return engine::createObject<BackgroundLayer>(); }
+BackgroundLayer* BackgroundLayer::create() {
+    return engine::createObject<BackgroundLayer>();
+}
 
 bool BackgroundLayer::init() {
     if (!Layer::init()) return false;

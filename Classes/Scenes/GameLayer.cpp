@@ -2,8 +2,8 @@
 
 #include <cstdlib>
 
-#include "Data/GlobalData.h"
 #include "Data/DBManager.h"
+#include "Data/GlobalData.h"
 #include "Data/TaskManger.h"
 #include "Scenes/BackgroundLayer.h"
 #include "Scenes/GameScene.h"
@@ -27,37 +27,59 @@ constexpr float kSpeedUpBannerX = 0.5f;  // share of the screen width
 constexpr float kSpeedUpBannerY = 0.7f;  // share of the screen height
 constexpr size_t kFamilyLetterAt = 5;    // in "Maps/<family>..."
 
-constexpr int kBossChanceStart = 20;      // percent
-constexpr int kBossChanceStep = 2;        // percent added at every roll
-constexpr int kBossChanceCertain = 100;   // percent: beats any draw of 0..99
-constexpr int kBossRollFrom = 999;        // metres the run must have passed
-constexpr int kBossRollGap = 149;         // metres since the last roll that must be passed
-constexpr int kBossRollRetryBack = 200;   // metres: puts the next roll past the gap at once
+constexpr int kBossChanceStart = 20;     // percent
+constexpr int kBossChanceStep = 2;       // percent added at every roll
+constexpr int kBossChanceCertain = 100;  // percent: beats any draw of 0..99
+constexpr int kBossRollFrom = 999;       // metres the run must have passed
+constexpr int kBossRollGap = 149;        // metres since the last roll that must be passed
+constexpr int kBossRollRetryBack = 200;  // metres: puts the next roll past the gap at once
 
 constexpr const char* kArmatureFiles[] = {
-    "Armature/ghost2.ExportJson",     "Armature/szh.ExportJson",          "Armature/fly_star.ExportJson",
-    "Armature/jiantou.ExportJson",    "Armature/bomb.ExportJson",         "Armature/NewAnimation.ExportJson",
-    "Armature/jiasu.ExportJson",      "Armature/pet_egg.ExportJson",      "Armature/showtime.ExportJson",
-    "Armature/daoshu.ExportJson",     "Armature/daoshu2.ExportJson",      "Armature/paopaotexiao.ExportJson",
-    "Armature/money_effect_3.ExportJson", "Armature/wild_Cloud.ExportJson", "Armature/gold.ExportJson",
-    "Armature/silver.ExportJson",     "Armature/stab.ExportJson",         "Armature/wild_boar.ExportJson",
-    "Armature/miner.ExportJson",      "Armature/wild_boar2.ExportJson",   "Armature/bee.ExportJson",
-    "Armature/tv.ExportJson",         "Armature/money_effect.ExportJson", "Armature/disappear.ExportJson",
+    "Armature/ghost2.ExportJson",
+    "Armature/szh.ExportJson",
+    "Armature/fly_star.ExportJson",
+    "Armature/jiantou.ExportJson",
+    "Armature/bomb.ExportJson",
+    "Armature/NewAnimation.ExportJson",
+    "Armature/jiasu.ExportJson",
+    "Armature/pet_egg.ExportJson",
+    "Armature/showtime.ExportJson",
+    "Armature/daoshu.ExportJson",
+    "Armature/daoshu2.ExportJson",
+    "Armature/paopaotexiao.ExportJson",
+    "Armature/money_effect_3.ExportJson",
+    "Armature/wild_Cloud.ExportJson",
+    "Armature/gold.ExportJson",
+    "Armature/silver.ExportJson",
+    "Armature/stab.ExportJson",
+    "Armature/wild_boar.ExportJson",
+    "Armature/miner.ExportJson",
+    "Armature/wild_boar2.ExportJson",
+    "Armature/bee.ExportJson",
+    "Armature/tv.ExportJson",
+    "Armature/money_effect.ExportJson",
+    "Armature/disappear.ExportJson",
     "Armature/Spring.ExportJson",
 };
 
 constexpr const char* kSpriteSheets[] = {"pictures/sweets.plist", "pictures/Blocks.plist", "pictures/GameProps.plist"};
 
 /// Theme 1 or 3, each half the time.
-int drawRunTheme() { return RandomSource::next() % 2 == 0 ? 1 : 3; }
+int drawRunTheme() {
+    return RandomSource::next() % 2 == 0 ? 1 : 3;
+}
 
 }  // namespace
 
-GameLayer* GameLayer::create() { return engine::createObject<GameLayer>(); }
+GameLayer* GameLayer::create() {
+    return engine::createObject<GameLayer>();
+}
 
 GameLayer::GameLayer() = default;
 
-GameLayer::~GameLayer() { removeArmatureFileInfo(); }
+GameLayer::~GameLayer() {
+    removeArmatureFileInfo();
+}
 
 bool GameLayer::init() {
     if (!Layer::init()) return false;
@@ -133,6 +155,10 @@ void GameLayer::onExit() {
 }
 
 void GameLayer::update(float dt) {
+    // Still to join, each in its place: handing at most five pending spawns a frame to
+    // the course actors (after the clearing), the runner's and the pet's steps with the
+    // death tests and the HUD's numbers (after the scroll), the boss timers (before the
+    // course extension) and the tutorial lifts (at the end).
     if (paused) return;
     clearOldMap();
     updateSpeedTier();
@@ -162,7 +188,9 @@ void GameLayer::rollForBoss() {
     bossChance = kBossChanceStart;
 }
 
-float GameLayer::getRunnerX() const { return kRunnerScreenShare * screenSize.width - getPositionX(); }
+float GameLayer::getRunnerX() const {
+    return kRunnerScreenShare * screenSize.width - getPositionX();
+}
 
 void GameLayer::updateSpeedTier() {
     const float runnerX = getRunnerX();
@@ -172,12 +200,30 @@ void GameLayer::updateSpeedTier() {
         const std::string& name = map->getFileName();
         if (name.size() <= kFamilyLetterAt) continue;
         switch (name[kFamilyLetterAt]) {
-            case 'E': speedTier = 0; break;
-            case 'M': if (speedTier == 0) { speedUp(); speedTier = 1; } break;
-            case 'H': if (speedTier == 1) { speedUp(); speedTier = 2; } break;
+            case 'E':
+                speedTier = 0;
+                break;
+            case 'M':
+                if (speedTier == 0) {
+                    speedUp();
+                    speedTier = 1;
+                }
+                break;
+            case 'H':
+                if (speedTier == 1) {
+                    speedUp();
+                    speedTier = 2;
+                }
+                break;
             // Back to 1, not on to 3: a later H chunk speeds up again.
-            case 'D': if (speedTier == 2) { speedUp(); speedTier = 1; } break;
-            default: break;
+            case 'D':
+                if (speedTier == 2) {
+                    speedUp();
+                    speedTier = 1;
+                }
+                break;
+            default:
+                break;
         }
     }
 }
@@ -206,8 +252,9 @@ void GameLayer::updateScreen(float dt) {
 void GameLayer::endRelife(int kind) {
     switch (kind) {
         case kShowGiftOffer:
-            scheduleOnce([](float) { engine::NotificationCenter::getInstance()->postNotification("notification_show_gift"); },
-                         kRelifeDelay, "show_gift");
+            scheduleOnce(
+                [](float) { engine::NotificationCenter::getInstance()->postNotification("notification_show_gift"); },
+                kRelifeDelay, "show_gift");
             break;
         default:
             // Revive and result belong to the run's death flow, which joins with the runners.

@@ -29,9 +29,9 @@ class GameLayer : public engine::Layer {
 public:
     /// What happens after an offer decision in a run.
     enum RelifeKind {
-        kReviveNow = 1,     ///< the dead runner gets up at once
-        kShowResult = 2,    ///< the result overlay opens after 1 s
-        kShowGiftOffer = 3, ///< "notification_show_gift" is posted after 1 s
+        kReviveNow = 1,      ///< the dead runner gets up at once
+        kShowResult = 2,     ///< the result overlay opens after 1 s
+        kShowGiftOffer = 3,  ///< "notification_show_gift" is posted after 1 s
     };
     /// Sides of a collision query.
     enum CollisionSide { kSideHead = 0, kSideFeet = 1, kSideFront = 3 };
@@ -56,7 +56,9 @@ public:
 
     // --- course ------------------------------------------------------------------
     /// Lays the next map of the run mode (a tutorial run past its last map goes to
-    /// the lobby; a bonus course past its last map is left).
+    /// the lobby; a bonus course past its last map is left). A course string that ends
+    /// before position 80 goes on from position 40, or from 0 when it ends before 40;
+    /// a character other than '0' to '4' lays the start chunk.
     void createMap();
     /// Loads one map file and lays it at the course end. A missing file, or one
     /// without objects, is logged and lays nothing.
@@ -124,8 +126,8 @@ protected:
     void startCourse(int theme, std::string course);
 
     // Run state.
-    bool paused = false;       ///< while true the frame step does nothing
-    bool scrollStop = false;   ///< the tutorial finish has arrived: course and background stand still
+    bool paused = false;      ///< while true the frame step does nothing
+    bool scrollStop = false;  ///< the tutorial finish has arrived: course and background stand still
     engine::Size screenSize;
     RunMode runMode = RunMode::Normal;
     RunMode courseMode = RunMode::Normal;  ///< the course a bonus course returns to: Normal or Tutorial
@@ -138,8 +140,8 @@ protected:
     // Course.
     std::string courseString;
     int runTheme = 1;
-    int courseIndex = 0;       ///< next course position; in a tutorial run the last tutorial map laid
-    int specialMapCount = 0;   ///< maps laid since the boss or bonus course began
+    int courseIndex = 0;      ///< next course position; in a tutorial run the last tutorial map laid
+    int specialMapCount = 0;  ///< maps laid since the boss or bonus course began
     bool secondHalfPending = false;
     std::string pendingSecondHalf;
     std::vector<engine::ValueMap> platforms;
@@ -150,7 +152,7 @@ protected:
     std::vector<engine::Node*> monsters;
     std::vector<engine::Node*> props;
     std::vector<engine::Node*> blocks;
-    float courseEnd = 0;       ///< layer x at which the next map is laid
+    float courseEnd = 0;                     ///< layer x at which the next map is laid
     std::unique_ptr<RandNum> familyBags[4];  ///< E, M, H, D
 
 private:

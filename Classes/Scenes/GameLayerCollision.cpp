@@ -9,18 +9,20 @@
 
 namespace {
 
-constexpr float kKickTime = 0.25f;          // seconds
-constexpr float kKickControlDx = 500;       // points right of the block
-constexpr float kKickControlDy = 300;       // points above the block
-constexpr float kKickEndDx = 1200;          // points right of the block
-constexpr float kKickEndY = 100;            // layer y where a kicked block ends
-constexpr float kKickTurn = 720;            // degrees
+constexpr float kKickTime = 0.25f;     // seconds
+constexpr float kKickControlDx = 500;  // points right of the block
+constexpr float kKickControlDy = 300;  // points above the block
+constexpr float kKickEndDx = 1200;     // points right of the block
+constexpr float kKickEndY = 100;       // layer y where a kicked block ends
+constexpr float kKickTurn = 720;       // degrees
 
 struct Box {
     float left, right, bottom, top, width, height;
 };
 
-Box boxOf(float x, float y, float width, float height) { return {x, x + width, y, y + height, width, height}; }
+Box boxOf(float x, float y, float width, float height) {
+    return {x, x + width, y, y + height, width, height};
+}
 
 Box nodeBox(const engine::Node* node) {
     const engine::Vec2& p = node->getPosition();
@@ -38,15 +40,23 @@ Box platformBox(const engine::ValueMap& p) {
     return boxOf(at("x"), at("y"), at("width"), at("height"));
 }
 
-bool overlapHorizontally(const Box& n, const Box& s) { return n.right > s.left && n.left < s.right; }
-bool overlapVertically(const Box& n, const Box& s) { return n.bottom < s.top && n.top > s.bottom; }
+bool overlapHorizontally(const Box& n, const Box& s) {
+    return n.right > s.left && n.left < s.right;
+}
+bool overlapVertically(const Box& n, const Box& s) {
+    return n.bottom < s.top && n.top > s.bottom;
+}
 
-bool feetOn(const Box& n, const Box& s) { return overlapHorizontally(n, s) && n.bottom <= s.top && n.top > s.top; }
+bool feetOn(const Box& n, const Box& s) {
+    return overlapHorizontally(n, s) && n.bottom <= s.top && n.top > s.top;
+}
 bool frontAgainst(const Box& n, const Box& s) {
     return overlapVertically(n, s) && n.right >= s.left && n.left < s.left;
 }
 /// A falling box whose bottom is at most this frame's fall below the surface's top.
-bool landsOn(const Box& n, const Box& s, float fall) { return feetOn(n, s) && n.bottom + fall >= s.top; }
+bool landsOn(const Box& n, const Box& s, float fall) {
+    return feetOn(n, s) && n.bottom + fall >= s.top;
+}
 
 /// The block half of a query with a box built by the caller.
 bool blockContact(const std::vector<engine::Node*>& blocks, int side, engine::Node* node, const Box& n) {
@@ -154,9 +164,10 @@ void GameLayer::removeBlock(engine::Node* block) {
         engine::BezierConfig flight{engine::Vec2(x + kKickControlDx, y + kKickControlDy),
                                     engine::Vec2(x + kKickControlDx, y + kKickControlDy),
                                     engine::Vec2(x + kKickEndDx, kKickEndY)};
-        candidate->runAction(engine::Sequence::create(
-            engine::Spawn::create(engine::BezierTo::create(kKickTime, flight), engine::RotateBy::create(kKickTime, kKickTurn)),
-            engine::RemoveSelf::create()));
+        candidate->runAction(
+            engine::Sequence::create(engine::Spawn::create(engine::BezierTo::create(kKickTime, flight),
+                                                           engine::RotateBy::create(kKickTime, kKickTurn)),
+                                     engine::RemoveSelf::create()));
         return true;
     });
 }

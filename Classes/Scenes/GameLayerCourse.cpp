@@ -14,17 +14,19 @@ namespace {
 constexpr int kTutorialMaps = 11;
 constexpr int kBonusMaps = 11;
 constexpr int kBossMapCycle = 12;
-constexpr int kCourseRepeatFrom = 40;  // course position read after the last one
-constexpr int kCourseLast = 80;        // last course position read on the first pass
-constexpr int kBridgeStep = 32;        // points per bridge piece
-constexpr float kBridgeReach = 1200;   // points ahead of the runner within which bridges are built
-constexpr float kBridgePieceDrop = 16; // points from the bridge's height to a piece's centre
+constexpr int kCourseRepeatFrom = 40;   // course position read after the last one
+constexpr int kCourseLast = 80;         // last course position read on the first pass
+constexpr int kBridgeStep = 32;         // points per bridge piece
+constexpr float kBridgeReach = 1200;    // points ahead of the runner within which bridges are built
+constexpr float kBridgePieceDrop = 16;  // points from the bridge's height to a piece's centre
 constexpr int kMapZ = 0;
 constexpr int kBridgeZ = 1;
 
 enum ObjectType { kPlatform = 0, kBridge = 1 };
 
-bool isBlockType(int type) { return (type >= 109 && type <= 112) || type == 1111; }
+bool isBlockType(int type) {
+    return (type >= 109 && type <= 112) || type == 1111;
+}
 
 std::string format(const char* pattern, int a) {
     char buffer[64];
@@ -38,7 +40,9 @@ std::string format(const char* pattern, int a, int b) {
     return buffer;
 }
 
-float number(const engine::ValueMap& object, const char* key) { return engine::valueAt(object, key).asFloat(); }
+float number(const engine::ValueMap& object, const char* key) {
+    return engine::valueAt(object, key).asFloat();
+}
 
 /// An object copied with its x moved by `dx`.
 engine::ValueMap shifted(const engine::ValueMap& object, float dx) {
@@ -208,13 +212,11 @@ void GameLayer::clearOldMap() {
     dropNodes(monsters, goneNode);
     dropNodes(blocks, goneNode);
     dropNodes(props, goneNode);
-    std::erase_if(platforms, [layerX](const engine::ValueMap& p) {
-        return number(p, "x") + number(p, "width") + layerX <= 0;
-    });
+    std::erase_if(platforms,
+                  [layerX](const engine::ValueMap& p) { return number(p, "x") + number(p, "width") + layerX <= 0; });
     dropNodes(bridgePieces, goneNode);
-    std::erase_if(latentBridges, [layerX](const engine::ValueMap& b) {
-        return number(b, "x") + number(b, "width") + layerX < 0;
-    });
+    std::erase_if(latentBridges,
+                  [layerX](const engine::ValueMap& b) { return number(b, "x") + number(b, "width") + layerX < 0; });
     dropNodes(laidMaps, [layerX](engine::TileMap* map) {
         return map->getPositionX() + map->getContentSize().width + layerX < 0;
     });

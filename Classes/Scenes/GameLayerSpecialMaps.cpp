@@ -14,7 +14,8 @@ constexpr float kFlashFade = 2;  // seconds
 void flash(const engine::Size& screen) {
     engine::Scene* scene = engine::Director::getInstance()->getRunningScene();
     if (!scene) return;
-    engine::LayerColor* white = engine::LayerColor::create(engine::Color4B{255, 255, 255, 255}, screen.width, screen.height);
+    engine::LayerColor* white =
+        engine::LayerColor::create(engine::Color4B{255, 255, 255, 255}, screen.width, screen.height);
     if (!white) return;
     scene->addChild(white, kFlashZ);
     white->runAction(engine::Sequence::create(engine::FadeOut::create(kFlashFade), engine::RemoveSelf::create()));

@@ -13,9 +13,13 @@ GameScene* liveScene = nullptr;
 
 }  // namespace
 
-GameScene* GameScene::create() { return engine::createObject<GameScene>(); }
+GameScene* GameScene::create() {
+    return engine::createObject<GameScene>();
+}
 
-GameScene::GameScene() { engine::log("gameScene"); }
+GameScene::GameScene() {
+    engine::log("gameScene");
+}
 
 GameScene::~GameScene() {
     if (liveScene == this) liveScene = nullptr;
@@ -42,8 +46,14 @@ void GameScene::onExit() {
     if (liveScene == this) liveScene = nullptr;
 }
 
-GameScene* GameScene::shareGameScene() { return liveScene; }
+GameScene* GameScene::shareGameScene() {
+    return liveScene;
+}
 
-GameLayer* GameScene::shareGameLayer() { return liveScene ? liveScene->gameLayer : nullptr; }
+GameLayer* GameScene::shareGameLayer() {
+    return liveScene ? liveScene->gameLayer : nullptr;
+}
 
-BackgroundLayer* GameScene::shareBackgroundLayer() { return liveScene ? liveScene->backgroundLayer : nullptr; }
+BackgroundLayer* GameScene::shareBackgroundLayer() {
+    return liveScene ? liveScene->backgroundLayer : nullptr;
+}

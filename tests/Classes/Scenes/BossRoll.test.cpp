@@ -1,0 +1,103 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "tests/Classes/Scenes/RunWorldFixture.h"
+
+namespace {
+
+class BossRoll : public RunWorldFixture {
+protected:
+    /// A layer whose next frame extends the course, at a run distance, after a first chunk half.
+    CourseHarness* layerAt(int metres, int lastRoll) {
+        drawAlways(0);
+        CourseHarness* layer = startLayer(1, std::string(81, '1'));
+        layer->request(2);  // a whole chunk: no second half pending
+        layer->courseEnd = 0;
+        layer->lastBossRoll = lastRoll;
+        state()->runDistance = metres;
+        return layer;
+    }
+};
+
+TEST_F(BossRoll, RollsOnlyPast999MetresAnd149MetresAfterTheLastRoll) {
+    struct Case {
+        const char* what;
+        int metres, lastRoll;
+        RunMode mode;
+        bool bonusReady;
+        long draw;
+        bool rolls;
+        bool boss;
+    };
+    const Case cases[] = {
+        {"999 m", 999, 0, RunMode::Normal, false, 0, false, false},
+        {"1000 m, draw within the chance", 1000, 0, RunMode::Normal, false, 22, true, true},
+        {"1000 m, draw above the chance", 1000, 0, RunMode::Normal, false, 23, true, false},
+        {"gap of 149 m", 1149, 1000, RunMode::Normal, false, 0, false, false},
+        {"gap of 150 m", 1150, 1000, RunMode::Normal, false, 0, true, true},
+        {"tutorial run", 3000, 0, RunMode::Tutorial, false, 0, false, false},
+        {"bonus map", 3000, 0, RunMode::Bonus, false, 0, false, false},
+        {"bonus earned", 3000, 0, RunMode::Normal, true, 0, false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        CourseHarness* layer = layerAt(c.metres, c.lastRoll);
+        layer->runMode = c.mode;
+        layer->bonusReady = c.bonusReady;
+        drawAlways(c.draw);
+        stepFrames(1);
+        EXPECT_EQ(layer->lastBossRoll, c.rolls ? c.metres : c.lastRoll);
+        EXPECT_EQ(layer->roleIsinBossMap(), c.boss);
+        EXPECT_EQ(layer->bossWarning, c.boss);
+        EXPECT_EQ(layer->bossChance, c.boss ? 20 : (c.rolls ? 22 : 20));
+        if (c.boss) {
+            EXPECT_EQ(layer->laidNames().back(), "Maps/empty1.tmx") << "the same step lays a warning map";
+        }
+        layer->removeFromParent();
+    }
+}
+
+TEST_F(BossRoll, ChanceRisesByTwoAtEveryFailedRoll) {
+    CourseHarness* layer = layerAt(1000, 0);
+    drawAlways(99);
+    for (int roll = 1; roll <= 3; ++roll) {
+        SCOPED_TRACE(roll);
+        state()->runDistance = 1000 + 150 * (roll - 1);
+        layer->courseEnd = -layer->getPositionX();
+        stepFrames(1);
+        EXPECT_EQ(layer->bossChance, 20 + 2 * roll);
+        EXPECT_EQ(layer->getRunMode(), RunMode::Normal);
+    }
+}
+
+TEST_F(BossRoll, WinningRollWaitsForTheChunksSecondMap) {
+    drawAlways(0);
+    CourseHarness* layer = startLayer(1, std::string(81, '1'));
+    layer->request(1);  // the first half of a chunk: its second half is pending
+    layer->courseEnd = 0;
+    state()->runDistance = 2000;
+    stepFrames(1);
+    EXPECT_EQ(layer->getRunMode(), RunMode::Normal);
+    EXPECT_EQ(layer->lastBossRoll, 1800);
+    EXPECT_EQ(layer->bossChance, 100);
+    EXPECT_EQ(layer->laidNames().back(), "Maps/E10012.tmx");
+
+    drawAlways(99);  // no draw can beat a chance of 102
+    layer->courseEnd = -layer->getPositionX();
+    stepFrames(1);
+    EXPECT_EQ(layer->getRunMode(), RunMode::Boss);
+    EXPECT_EQ(layer->bossChance, 20);
+    EXPECT_EQ(layer->laidNames().back(), "Maps/empty1.tmx");
+}
+
+TEST_F(BossRoll, NoRollWhileTheCourseEndIsFarAhead) {
+    CourseHarness* layer = layerAt(5000, 0);
+    layer->courseEnd = 100000;
+    stepFrames(1);
+    EXPECT_EQ(layer->lastBossRoll, 0);
+    EXPECT_EQ(layer->getRunMode(), RunMode::Normal);
+}
+
+}  // namespace
