@@ -6,6 +6,7 @@ cd "$(dirname "$0")"
 /usr/bin/python3 make_pictures.py
 /usr/bin/python3 make_layouts.py
 /usr/bin/python3 make_armatures.py
+/usr/bin/python3 make_particles.py
 /usr/bin/python3 make_courses.py
 /usr/bin/python3 make_fonts.py
 /usr/bin/python3 make_sounds.py

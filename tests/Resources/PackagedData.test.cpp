@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/armature/ArmatureDataCache.h"
+#include "engine/particles/ParticleSystem.h"
 #include "engine/render/BitmapFont.h"
 #include "engine/render/SpriteFrameCache.h"
 #include "engine/render/TextureCache.h"
@@ -173,6 +174,10 @@ TEST_F(PackagedData, AnimationsHaveTheirMovements) {
                 EXPECT_NE(engine::SpriteFrameCache::getInstance()->getSpriteFrameByName(picture), nullptr) << picture;
         cache->removeArmatureFile(file.path);  // same-named armatures of other files must not shadow the next one
     }
+}
+
+TEST_F(PackagedData, ParticleEffectsLoad) {
+    EXPECT_NE(engine::ParticleSystem::create("Armature/running_star.plist"), nullptr);
 }
 
 TEST_F(PackagedData, SoundsDecode) {
