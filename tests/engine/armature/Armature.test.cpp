@@ -1,0 +1,255 @@
+#include "engine/armature/Armature.h"
+
+#include <gtest/gtest.h>
+
+#include <limits>
+#include <string>
+#include <vector>
+
+#include "engine/armature/ArmatureDataCache.h"
+#include "engine/scene/Scene.h"
+#include "tests/engine/storage/TempFolder.h"
+#include "tests/support/EngineTest.h"
+
+using namespace engine;
+
+namespace {
+
+// One bone that slides right by 10 points a frame in "walk" (loops every 4
+// frames) and in "wave" (once, 6 frames); "hop" blends in over 4 frames.
+const char* kHeroFile = R"({
+  "armatures": [{
+    "name": "hero", "size": [40, 60],
+    "bones": [{"name": "body", "pictures": ["a.png", "b.png"], "x": 20, "y": 30}],
+    "movements": [
+      {"name": "walk", "length": 4, "loop": true,
+       "tracks": {"body": [{"frame": 0, "x": 0}, {"frame": 4, "x": 40, "picture": 1}]}},
+      {"name": "wave", "length": 6, "loop": false,
+       "tracks": {"body": [{"frame": 0, "x": 0, "opacity": 0}, {"frame": 3, "picture": 1}, {"frame": 6, "x": 60, "opacity": 255}]}},
+      {"name": "hop", "length": 10, "blend": 4, "tracks": {"body": [{"frame": 0, "x": 100, "y": 100}]}}
+    ]
+  }]
+})";
+
+struct Event {
+    MovementEventType type;
+    std::string movement;
+    bool operator==(const Event& o) const { return type == o.type && movement == o.movement; }
+};
+
+std::ostream& operator<<(std::ostream& out, const Event& e) {
+    const char* names[] = {"Start", "Complete", "LoopComplete"};
+    return out << names[static_cast<int>(e.type)] << " " << e.movement;
+}
+
+class ArmatureTest : public EngineTest {
+protected:
+    void SetUp() override {
+        EngineTest::SetUp();
+        ArmatureDataCache::getInstance()->removeAll();
+        folder.write("hero.ExportJson", kHeroFile);
+        path = folder.file("hero.ExportJson");
+        ASSERT_TRUE(ArmatureDataCache::getInstance()->addArmatureFile(path));
+    }
+    void TearDown() override {
+        ArmatureDataCache::getInstance()->removeAll();
+        EngineTest::TearDown();
+    }
+    /// A hero in a running scene that records its events.
+    Armature* heroOnStage() {
+        Scene* scene = runEmptyScene();
+        Armature* hero = Armature::create("hero");
+        hero->setMovementEventCallback(
+            [this](Armature*, MovementEventType type, const std::string& name) { events.push_back({type, name}); });
+        scene->addChild(hero);
+        return hero;
+    }
+
+    testing_support::TempFolder folder;
+    std::string path;
+    std::vector<Event> events;
+};
+
+TEST_F(ArmatureTest, MovementEventsArriveInOrder) {
+    using T = MovementEventType;
+    struct Case {
+        const char* movement;
+        int loop;
+        int frames;
+        std::vector<Event> expected;
+    };
+    const Case cases[] = {
+        {"walk", -1, 9, {{T::Start, "walk"}, {T::LoopComplete, "walk"}, {T::LoopComplete, "walk"}}},
+        {"wave", -1, 12, {{T::Start, "wave"}, {T::Complete, "wave"}}},
+        {"walk", 0, 12, {{T::Start, "walk"}, {T::Complete, "walk"}}},
+        {"wave", 1, 13, {{T::Start, "wave"}, {T::LoopComplete, "wave"}, {T::LoopComplete, "wave"}}},
+        {"wave", -1, 3, {{T::Start, "wave"}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.movement) + " loop " + std::to_string(c.loop));
+        events.clear();
+        Armature* hero = heroOnStage();
+        ASSERT_TRUE(hero->play(c.movement, -1, c.loop));
+        stepFrames(c.frames);
+        EXPECT_EQ(events, c.expected);
+    }
+}
+
+TEST_F(ArmatureTest, PoseFollowsKeyframesAndPictureSteps) {
+    Armature* hero = heroOnStage();
+    hero->play("wave");
+    struct Case {
+        int frame;
+        float x, opacity;
+        int picture;
+    };
+    // The keyframe at 3 names only its picture: x and opacity carry over from the one before.
+    const Case cases[] = {{1, 0, 0, 0}, {3, 0, 0, 1}, {5, 40, 170, 1}, {6, 60, 255, 1}, {9, 60, 255, 1}};
+    int at = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.frame);
+        stepFrames(c.frame - at);
+        at = c.frame;
+        BonePose p = hero->getBonePose("body");
+        EXPECT_NEAR(p.position.x, c.x, 1e-3);
+        EXPECT_NEAR(p.position.y, 30, 1e-3);  // the rest pose fills what keyframes leave out
+        EXPECT_NEAR(p.opacity, c.opacity, 1e-2);
+        EXPECT_EQ(p.picture, c.picture);
+    }
+}
+
+TEST_F(ArmatureTest, SpeedScaleFrameIntervalAndPauseSetThePace) {
+    struct Case {
+        float interval, speed;
+        bool paused;
+        int frames;
+        float expectedFrame;
+    };
+    const Case cases[] = {
+        {1.0f / 60, 1, false, 3, 3},
+        {1.0f / 30, 1, false, 3, 1.5f},
+        {1.0f / 60, 0.5f, false, 4, 2},
+        {1.0f / 120, 1, false, 2, 4},
+        {0, 1, false, 3, 3},  // ignored: keeps the default interval
+        {1.0f / 60, 1, true, 3, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.interval);
+        Armature* hero = heroOnStage();
+        hero->setFrameInterval(c.interval);
+        hero->setSpeedScale(c.speed);
+        hero->play("hop");
+        if (c.paused) hero->pause();
+        stepFrames(c.frames);
+        EXPECT_NEAR(hero->getCurrentFrame(), c.expectedFrame, 1e-3);
+        if (c.paused) {
+            hero->resume();
+            stepFrames(1);
+            EXPECT_NEAR(hero->getCurrentFrame(), 1, 1e-3);
+        }
+    }
+}
+
+TEST_F(ArmatureTest, HugeStepsReportAtMostEightLoopsAndStayInTheMovement) {
+    struct Case {
+        const char* why;
+        float speed, interval;
+    };
+    const Case cases[] = {
+        {"big speed scale", 1e30f, 1.0f / 60},
+        {"tiny frame interval", 1, 1e-37f},
+        {"both: a step beyond float range", 1e30f, 1e-37f},
+        {"infinite speed is ignored", std::numeric_limits<float>::infinity(), 1.0f / 60},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.why);
+        events.clear();
+        Armature* hero = heroOnStage();
+        hero->setSpeedScale(c.speed);
+        hero->setFrameInterval(c.interval);
+        hero->play("walk");
+        stepFrames(2);
+        EXPECT_LE(events.size(), 1u + 2 * 8);
+        EXPECT_GE(hero->getCurrentFrame(), 0);
+        EXPECT_LT(hero->getCurrentFrame(), 4);
+    }
+}
+
+TEST_F(ArmatureTest, BlendMovesFromThePreviousPoseOverTheBlendFrames) {
+    Armature* hero = heroOnStage();
+    hero->play("walk");
+    stepFrames(2);
+    ASSERT_NEAR(hero->getBonePose("body").position.x, 20, 1e-3);
+    hero->play("hop");  // blend 4 from the file
+    stepFrames(2);
+    EXPECT_NEAR(hero->getBonePose("body").position.x, 60, 1e-3);  // halfway from 20 to 100
+    stepFrames(2);
+    EXPECT_NEAR(hero->getBonePose("body").position.x, 100, 1e-3);
+    hero->play("walk", 0);  // no blend: jumps
+    EXPECT_NEAR(hero->getBonePose("body").position.x, 0, 1e-3);
+}
+
+TEST_F(ArmatureTest, CallbackMayRemoveTheArmatureOrItsParent) {
+    for (bool removeParent : {false, true}) {
+        SCOPED_TRACE(removeParent);
+        Scene* scene = runEmptyScene();
+        Node* holder = Node::create();
+        scene->addChild(holder);
+        Armature* hero = Armature::create("hero");
+        holder->addChild(hero);
+        int loops = 0;
+        hero->setMovementEventCallback([&, removeParent](Armature* a, MovementEventType type, const std::string&) {
+            if (type != MovementEventType::LoopComplete) return;
+            ++loops;
+            if (removeParent)
+                a->getParent()->removeFromParent();
+            else
+                a->removeFromParent();
+            a->play("walk");  // touching the node after its removal is still safe
+        });
+        hero->play("walk");
+        stepFrames(20);
+        EXPECT_EQ(loops, 1);
+        EXPECT_EQ(scene->getChildrenCount(), removeParent ? 0u : 1u);
+    }
+}
+
+TEST_F(ArmatureTest, UnloadingKeepsDataForLiveUsersUntilTheLastIsGone) {
+    ArmatureDataCache* cache = ArmatureDataCache::getInstance();
+    ASSERT_TRUE(cache->addArmatureFile(path));  // a second user
+    EXPECT_EQ(cache->getFileUseCount(path), 2);
+    Armature* hero = heroOnStage();
+    hero->play("walk");
+    cache->removeArmatureFile(path);
+    EXPECT_NE(cache->findArmature("hero"), nullptr);  // one user left
+    cache->removeArmatureFile(path);
+    EXPECT_EQ(cache->getFileUseCount(path), 0);
+    EXPECT_EQ(cache->findArmature("hero"), nullptr);
+    EXPECT_EQ(Armature::create("hero"), nullptr);
+    // The live armature still plays from its own share of the data.
+    stepFrames(2);
+    EXPECT_NEAR(hero->getBonePose("body").position.x, 20, 1e-3);
+    EXPECT_EQ(hero->getArmatureData().movements.size(), 3u);
+    cache->removeArmatureFile(path);  // one too many: nothing happens
+    EXPECT_EQ(cache->getFileUseCount(path), 0);
+}
+
+TEST_F(ArmatureTest, UnknownNamesGiveNothing) {
+    EXPECT_EQ(Armature::create("villain"), nullptr);
+    Armature* hero = heroOnStage();
+    ASSERT_TRUE(hero->play("walk"));
+    EXPECT_FALSE(hero->play("fly"));
+    EXPECT_EQ(hero->getCurrentMovementName(), "walk");
+    EXPECT_FALSE(ArmatureDataCache::getInstance()->addArmatureFile(folder.file("missing.ExportJson")));
+}
+
+TEST_F(ArmatureTest, LaterFilesShadowEarlierOnesUntilUnloaded) {
+    folder.write("other.ExportJson", R"({"armatures": [{"name": "hero", "size": [1, 1], "bones": [], "movements": []}]})");
+    ArmatureDataCache* cache = ArmatureDataCache::getInstance();
+    ASSERT_TRUE(cache->addArmatureFile(folder.file("other.ExportJson")));
+    EXPECT_TRUE(cache->findArmature("hero")->movements.empty());
+    cache->removeArmatureFile(folder.file("other.ExportJson"));
+    EXPECT_EQ(cache->findArmature("hero")->movements.size(), 3u);
+}
+
+}  // namespace
