@@ -7,6 +7,7 @@
 #include "Data/TaskManger.h"
 #include "Scenes/BackgroundLayer.h"
 #include "Scenes/GameScene.h"
+#include "Scenes/GameUILayer.h"
 #include "Services/GameClock.h"
 #include "Services/RandNum.h"
 #include "Services/RandomSource.h"
@@ -105,11 +106,17 @@ void GameLayer::loadLayer() {
     std::string course;
     DBManager::getInstance()->getMapStringLevel(theme, course);
     startCourse(theme, std::move(course));
+    GameUILayer* hud = GameScene::shareUILayer();
+    if (hud && hud->isTutorialRun()) {
+        runMode = RunMode::Tutorial;
+        hud->dimAllUI();
+    }
     courseMode = runMode;
 
     createMap();
     if (BackgroundLayer* background = GameScene::shareBackgroundLayer()) background->createBackgroundMap(runTheme);
     screenSize = engine::Director::getInstance()->getWinSize();
+    if (hud) hud->setRolesHead();
 
     speedUpBanner = engine::Armature::create("jiasu");
     if (speedUpBanner) {
@@ -155,14 +162,19 @@ void GameLayer::onExit() {
 }
 
 void GameLayer::update(float dt) {
-    // Still to join, each in its place: handing at most five pending spawns a frame to
-    // the course actors (after the clearing), the runner's and the pet's steps with the
-    // death tests and the HUD's numbers (after the scroll), the boss timers (before the
-    // course extension) and the tutorial lifts (at the end).
+    // Still to join, each in its place: the runner's and the pet's steps with the
+    // death tests (after the scroll), the boss timers (before the course extension)
+    // and the tutorial lifts (at the end).
     if (paused) return;
     clearOldMap();
+    spawnPendingMonsters();
     updateSpeedTier();
     updateScreen(dt);
+    if (GameUILayer* hud = GameScene::shareUILayer()) {
+        const GlobalData* state = GlobalData::getInstance();
+        hud->updateDistanceNum(state->runDistance);
+        hud->updateScoreNum(static_cast<int>(state->runScore));
+    }
     if (getPositionX() + courseEnd < screenSize.width + kCourseLead) {
         rollForBoss();
         createMap();
@@ -251,11 +263,16 @@ void GameLayer::updateScreen(float dt) {
 
 void GameLayer::endRelife(int kind) {
     switch (kind) {
-        case kShowGiftOffer:
-            scheduleOnce(
+        case kShowGiftOffer: {
+            // An offer is taken while the run is paused, and a paused layer runs no timers:
+            // the delay runs on the run scene, which is never paused.
+            engine::Node* clock = GameScene::shareGameScene();
+            if (!clock) clock = this;
+            clock->scheduleOnce(
                 [](float) { engine::NotificationCenter::getInstance()->postNotification("notification_show_gift"); },
                 kRelifeDelay, "show_gift");
             break;
+        }
         default:
             // Revive and result belong to the run's death flow, which joins with the runners.
             engine::log("GameLayer::endRelife(%d): no death flow in this run", kind);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <deque>
+#include <list>
 #include <memory>
 #include <string>
 #include <vector>
@@ -14,6 +15,7 @@ class Armature;
 class Sprite;
 class TileMap;
 }  // namespace engine
+class Monster;
 class RandNum;
 
 /// Which course the game layer lays.
@@ -101,10 +103,13 @@ public:
     /// The runner's x in layer coordinates; while no runner exists, the place it would
     /// hold on screen (kRunnerScreenShare of the screen width).
     float getRunnerX() const;
+    /// Ordered list of actors. Appending (a spawn while a list is walked) and erasing
+    /// another entry keep a walk's iterators valid.
+    using ActorList = std::list<Monster*>;
     /// Actor lists; the layer owns the actors as children, the lists hold plain pointers.
-    std::vector<engine::Node*>& getMonstersList() { return monsters; }
-    std::vector<engine::Node*>& getPropsList() { return props; }
-    std::vector<engine::Node*>& getBlocksList() { return blocks; }
+    ActorList& getMonstersList() { return monsters; }
+    ActorList& getPropsList() { return props; }
+    ActorList& getBlocksList() { return blocks; }
     /// Object dictionaries, x in layer coordinates.
     const std::vector<engine::ValueMap>& getPlatforms() const { return platforms; }
     const std::vector<engine::ValueMap>& getLatentBridges() const { return latentBridges; }
@@ -149,9 +154,9 @@ protected:
     std::vector<engine::Sprite*> bridgePieces;
     std::deque<engine::ValueMap> pendingSpawns;
     std::vector<engine::TileMap*> laidMaps;
-    std::vector<engine::Node*> monsters;
-    std::vector<engine::Node*> props;
-    std::vector<engine::Node*> blocks;
+    ActorList monsters;
+    ActorList props;
+    ActorList blocks;
     float courseEnd = 0;                     ///< layer x at which the next map is laid
     std::unique_ptr<RandNum> familyBags[4];  ///< E, M, H, D
 
@@ -166,4 +171,100 @@ private:
     void removeArmatureFileInfo();
 
     engine::RefPtr<engine::Armature> speedUpBanner;
+
+    // Run commands, pause and resume.
+public:
+    /// First argument of ClickedEvent (3 is not used).
+    enum ClickCommand { kClickSlide = 0, kClickJump = 1, kClickPause = 2, kClickRevive = 4, kClickResume = 5 };
+    /// Steers the run. `touchEvent` is an engine::ui::TouchEventType value: commands act
+    /// on began (0) and ended (2) only. Pause does not test the paused flag; its senders do.
+    virtual void ClickedEvent(int command, int touchEvent);
+    /// Freezes the run: the layer's own step and actions, the runner, the pet, the boss
+    /// and the listed monsters and props. Leaves the paused flag to the caller.
+    void gamePause();
+    /// Undoes gamePause and resumes the music. Leaves the paused flag to the caller.
+    void gameResume();
+    /// Observer of "notification_game_resume": pauses a running run.
+    void EnterBackgroundPause(engine::Ref* sender);
+    /// Registers the key listener (any released key pauses a running run) and the
+    /// background observer; called once the layer has loaded (the run scene does). The
+    /// layer forgets both when it goes.
+    void listenForCommands();
+    bool isRunPaused() const { return paused; }
+    void setRunPaused(bool runPaused) { paused = runPaused; }
+    bool isScrollStopped() const { return scrollStop; }
+    /// Set by the tutorial's finish flag: the course and the background stop scrolling.
+    void setScrollStop(bool stop) { scrollStop = stop; }
+    /// True while the current runner is dead; false while the run has no runner.
+    bool isRunnerDead() const;
+    /// Replays the tutorial run in place from its first map (the tutorial reward
+    /// prompt's replay button, after it set the tutorial step to 1). The runner keeps
+    /// its state, team and speed; the speed tier and the team pickup mark stay.
+    void restartGuide();
+
+private:
+    void onKeyReleased();
+    void openPauseOverlay();
+    void revive();
+    /// Stops the background observer when the layer is destroyed.
+    struct BackgroundObserver {
+        ~BackgroundObserver();
+        const GameLayer* layer = nullptr;
+    } backgroundObserver;
+
+    // Spawning and clearing of course objects.
+public:
+    static constexpr int kActorZ = 1;        ///< course actors and effects
+    static constexpr int kArrowZ = 2;        ///< bullet warnings
+    static constexpr int kScoreImageZ = 3;   ///< floating score labels
+    static constexpr int kSpawnsPerFrame = 5;
+    /// Turns one queued map object into an actor, adds it at z 1 and files it by
+    /// kind; a kind that is no course object makes nothing.
+    void createMonsters(engine::ValueMap object);
+    /// Spawns an actor of `kind` at `position` (layer coordinates) during the run
+    /// and files it by kind; a ghost also brings its warning arrow.
+    void createFlyMonsters(int kind, const engine::Vec2& position);
+    /// Removes the node from the layer and leaves its effect (coins, sweets, monsters).
+    /// Does not touch the lists: the caller takes the actor out of its list. Null is ignored.
+    void cacheMonsters(engine::Node* node);
+    /// Starts the magnet pull of every prop from the runner to 0.8 screen widths
+    /// ahead of it. The argument is not read.
+    void propsFlyToRole(float unused);
+    /// Clears hazards (springs excepted) and blocks within `range` points of the
+    /// runner; defeated monsters pay their score and drop a fly star.
+    void removeMonsters(float range);
+    /// A floating "+value" at `position` (font kind 0 the runner's, above 0 the pet's);
+    /// nothing for a value below 1.
+    void createScoreImage(int value, const engine::Vec2& position, int fontKind);
+    /// The runner's first score image while the score hint is due (tag 986), with the
+    /// marker (hint 22) that opens the hint at the runner's next touch.
+    void createGuideScoreImage(int value, const engine::Vec2& position, int fontKind);
+    /// Hands at most kSpawnsPerFrame pending spawns, oldest first, to createMonsters.
+    /// Part of the frame step, after the clearing.
+    void spawnPendingMonsters();
+    /// Where a magnet pulls to: the runner's position raised by half its height
+    /// (without a runner, its place on screen at the layer's bottom).
+    engine::Vec2 getMagnetTarget() const;
+    /// The runner's content width (0 while the run has no runner).
+    float getRunnerWidth() const;
+
+private:
+    /// Adds a new actor at z 1 at `position`; false (nothing added) for null.
+    bool placeActor(Monster* actor, const engine::Vec2& position);
+    /// Lets go of the extra references of actors that have left the layer and the scene.
+    void releaseDepartedActors();
+    /// Extra references to the actors that the tutorial moves between the layer and the scene.
+    std::vector<engine::RefPtr<engine::Node>> heldActors;
+
+    // Called by the runner.
+public:
+    /// Enters the bonus course at the screen's left edge: run mode Bonus, course
+    /// cleared, bonus progress 0, bonus background. Called when a timed dash ends
+    /// while the bonus map is ready.
+    void enterBnousMap();
+    /// Leaves the boss map for the normal course, which goes on where it stopped;
+    /// the next boss roll comes at least 650 metres later.
+    void levelBossMap();
+    /// The death flow once the dead runner has fallen out of sight outside the boss map.
+    void showRebornView();
 };

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <optional>
 
+#include "Actors/Monster.h"
 #include "Scenes/GameLayer.h"
 #include "engine/actions/Actions.h"
 
@@ -59,7 +60,7 @@ bool landsOn(const Box& n, const Box& s, float fall) {
 }
 
 /// The block half of a query with a box built by the caller.
-bool blockContact(const std::vector<engine::Node*>& blocks, int side, engine::Node* node, const Box& n) {
+bool blockContact(const GameLayer::ActorList& blocks, int side, engine::Node* node, const Box& n) {
     for (engine::Node* block : blocks) {
         const Box b = blockBox(block);
         switch (side) {

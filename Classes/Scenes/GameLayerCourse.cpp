@@ -1,6 +1,7 @@
 // Course assembly: which map comes next, laying it, bridges and clearing.
 #include <cstdio>
 
+#include "Actors/Monster.h"
 #include "Scenes/GameLayer.h"
 #include "Scenes/ReadyScene.h"
 #include "Services/RandNum.h"
@@ -51,19 +52,19 @@ engine::ValueMap shifted(const engine::ValueMap& object, float dx) {
     return copy;
 }
 
-/// Removes from the layer and the list every node that `gone` selects.
-template <class T, class Pred>
-void dropNodes(std::vector<T*>& nodes, Pred gone) {
-    std::erase_if(nodes, [&](T* node) {
+/// Removes from the layer and the list (of node pointers) every node that `gone` selects.
+template <class List, class Pred>
+void dropNodes(List& nodes, Pred gone) {
+    std::erase_if(nodes, [&](auto* node) {
         if (!gone(node)) return false;
         node->removeFromParentAndCleanup(true);
         return true;
     });
 }
 
-template <class T>
-void dropAllNodes(std::vector<T*>& nodes) {
-    dropNodes(nodes, [](T*) { return true; });
+template <class List>
+void dropAllNodes(List& nodes) {
+    dropNodes(nodes, [](auto*) { return true; });
 }
 
 }  // namespace
@@ -220,6 +221,7 @@ void GameLayer::clearOldMap() {
     dropNodes(laidMaps, [layerX](engine::TileMap* map) {
         return map->getPositionX() + map->getContentSize().width + layerX < 0;
     });
+    releaseDepartedActors();
 }
 
 void GameLayer::clearNowMap() {
@@ -231,4 +233,5 @@ void GameLayer::clearNowMap() {
     latentBridges.clear();
     dropAllNodes(bridgePieces);
     dropAllNodes(laidMaps);
+    releaseDepartedActors();
 }

@@ -2,12 +2,14 @@
 
 #include "Scenes/BackgroundLayer.h"
 #include "Scenes/GameLayer.h"
+#include "Scenes/GameUILayer.h"
 #include "engine/base/Log.h"
 
 namespace {
 
 constexpr int kBackgroundZ = -125;
 constexpr int kGameLayerZ = 0;
+constexpr int kHudZ = 125;
 
 GameScene* liveScene = nullptr;
 
@@ -28,13 +30,18 @@ GameScene::~GameScene() {
 bool GameScene::init() {
     if (!Scene::init()) return false;
     liveScene = this;
-    // The run's HUD (z 125) joins the scene with the HUD's own work.
+    // The game layer's load sequence reads the HUD, so the HUD comes first.
+    GameUILayer* hud = GameUILayer::create();
+    if (!hud) return false;
+    addChild(hud, kHudZ);
+    hudLayer = hud;
     BackgroundLayer* background = BackgroundLayer::create();
     if (!background) return false;
     addChild(background, kBackgroundZ);
     backgroundLayer = background;
     GameLayer* layer = GameLayer::create();
     if (!layer) return false;
+    layer->listenForCommands();
     addChild(layer, kGameLayerZ);
     gameLayer = layer;
     return true;
@@ -52,6 +59,10 @@ GameScene* GameScene::shareGameScene() {
 
 GameLayer* GameScene::shareGameLayer() {
     return liveScene ? liveScene->gameLayer : nullptr;
+}
+
+GameUILayer* GameScene::shareUILayer() {
+    return liveScene ? liveScene->hudLayer : nullptr;
 }
 
 BackgroundLayer* GameScene::shareBackgroundLayer() {

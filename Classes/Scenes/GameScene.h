@@ -4,8 +4,9 @@
 
 class BackgroundLayer;
 class GameLayer;
+class GameUILayer;
 
-/// The run scene: the background (z -125) and the game layer (z 0). Run code and
+/// The run scene: the background (z -125), the game layer (z 0) and the HUD (z 125). Run code and
 /// offer grants reach the live run only through its static accessors, which give
 /// null while no run exists: before the first run, and once the run scene has left
 /// the stage or is gone.
@@ -23,6 +24,8 @@ public:
     static GameLayer* shareGameLayer();
     /// The live run's background, or null.
     static BackgroundLayer* shareBackgroundLayer();
+    /// The live run's HUD, or null.
+    static GameUILayer* shareUILayer();
 
 protected:
     GameScene();
@@ -32,4 +35,5 @@ protected:
 
     GameLayer* gameLayer = nullptr;              ///< child of the scene; set by the run world's init
     BackgroundLayer* backgroundLayer = nullptr;  ///< child of the scene
+    GameUILayer* hudLayer = nullptr;             ///< child of the scene at z 125, made before the game layer
 };

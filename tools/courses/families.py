@@ -1,15 +1,21 @@
 """What the maps of each kind hold. Families rise in difficulty E, M, H, D:
-wider gaps, higher steps, more and closer obstacles."""
+wider gaps, higher steps, more obstacles and more kinds of them, met at higher
+speeds. The flat run between two obstacles grows with the speed a family is met
+at (11, 13, 15, 16 points per frame, never less later in a run), so that after
+landing from one obstacle there is time to meet the next: a jump is about 34
+frames long."""
 from . import builder as b
 
-# family: gap widths (points), step heights, obstacles per map, and the obstacle kinds drawn from
+# family: gap widths (points), step heights, obstacles per map, tiles of flat run after
+# each obstacle, and the obstacle kinds drawn from
 FAMILIES = {
-    "E": dict(gaps=(64, 96), steps=(32,), count=3, kinds=["gap", "blocks", "sweets", "hazard_ground", "step"]),
-    "M": dict(gaps=(96, 160), steps=(32, 64), count=4,
+    "E": dict(gaps=(64, 96), steps=(32,), count=3, run_up=6,
+              kinds=["gap", "blocks", "sweets", "hazard_ground", "step"]),
+    "M": dict(gaps=(96, 160), steps=(32, 64), count=4, run_up=8,
               kinds=["gap", "blocks", "tunnel", "hazard_stab", "hazard_fly", "step", "sweets", "prop"]),
-    "H": dict(gaps=(128, 192), steps=(64, 96), count=5,
+    "H": dict(gaps=(128, 192), steps=(64, 96), count=5, run_up=12,
               kinds=["gap", "blocks", "tunnel", "hazard_stab", "hazard_fly", "spring", "ledges", "step", "ghost", "prop"]),
-    "D": dict(gaps=(160, 224), steps=(64, 96), count=6,
+    "D": dict(gaps=(160, 224), steps=(64, 96), count=6, run_up=14,
               kinds=["gap", "gap", "blocks_stacked", "tunnel", "hazard_stab", "hazard_ground", "ledges", "step",
                      "ghost", "spring", "prop"]),
 }
@@ -46,13 +52,13 @@ def _obstacle(cb, kind, family):
         cb.sweets(rng.randint(3, 6))
     elif kind == "prop":
         cb.prop()
-    cb.flat(b.RUN_UP // b.TILE)
+    cb.flat(spec["run_up"])
 
 
 def family_map(theme, family, draw, half, tileset):
     cb = b.CourseBuilder("%s%d-%d-%d" % (family, theme, draw, half), tileset)
-    cb.flat(b.RUN_UP // b.TILE)
     spec = FAMILIES[family]
+    cb.flat(spec["run_up"])
     for _ in range(spec["count"]):
         _obstacle(cb, cb.rng.choice(spec["kinds"]), family)
     if half == 2 and draw % 3 == 0:

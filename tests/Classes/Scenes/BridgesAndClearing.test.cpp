@@ -5,6 +5,7 @@
 
 #include "engine/render/Sprite.h"
 #include "engine/render/Texture.h"
+#include "Actors/StaticMonster.h"
 #include "tests/Classes/Scenes/RunWorldFixture.h"
 
 namespace {
@@ -18,9 +19,9 @@ protected:
     static bool endsWith(const std::string& s, const std::string& tail) {
         return s.size() >= tail.size() && s.compare(s.size() - tail.size(), tail.size(), tail) == 0;
     }
-    /// A plain node of that box added to the layer.
-    static engine::Node* addBox(GameLayer* layer, float x, float width) {
-        engine::Node* node = engine::Node::create();
+    /// An invisible actor of that box added to the layer.
+    static Monster* addBox(GameLayer* layer, float x, float width) {
+        Monster* node = StaticMonster::create(Monster::GhostSpawner);
         node->setPosition(x, 0);
         node->setContentSize(engine::Size(width, 10));
         layer->addChild(node, 1);
@@ -92,9 +93,9 @@ TEST_F(BridgesAndClearing, ClearingDropsWhatIsWhollyLeftOfTheScreen) {
         SCOPED_TRACE(c.right);
         CourseHarness* layer = startLayer(1, "0");
         layer->setPositionX(-1000);
-        engine::Node* monster = addBox(layer, c.right - 50, 50);
-        engine::Node* prop = addBox(layer, c.right - 20, 20);
-        engine::Node* block = addBox(layer, c.right - 40, 40);
+        Monster* monster = addBox(layer, c.right - 50, 50);
+        Monster* prop = addBox(layer, c.right - 20, 20);
+        Monster* block = addBox(layer, c.right - 40, 40);
         layer->getMonstersList().push_back(monster);
         layer->getPropsList().push_back(prop);
         layer->getBlocksList().push_back(block);
@@ -140,7 +141,7 @@ TEST_F(BridgesAndClearing, ClearingTheWholeCourseKeepsOtherNodesAndTheCourseCoun
     layer->request(5);
     layer->latentBridges.push_back(rectObject(1, layer->getRunnerX(), 0, 64, 96));
     layer->generateBridges();
-    engine::Node* monster = addBox(layer, 100, 10);
+    Monster* monster = addBox(layer, 100, 10);
     layer->getMonstersList().push_back(monster);
     engine::Node* bystander = addBox(layer, 100, 10);  // in no list, as the runner or the boss
     const float end = layer->getCourseEnd();

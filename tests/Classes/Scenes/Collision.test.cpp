@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "Actors/StaticMonster.h"
 #include "tests/Classes/Scenes/RunWorldFixture.h"
 
 namespace {
@@ -33,8 +34,8 @@ protected:
         layer->platforms.push_back({{"type", 0}, {"x", b.x}, {"y", b.y}, {"width", b.w}, {"height", b.h}});
     }
     /// A block whose bounding box is `b`: anchored at its lower-left corner.
-    engine::Node* addBlock(const Box& b) {
-        engine::Node* block = engine::Node::create();
+    Monster* addBlock(const Box& b) {
+        Monster* block = StaticMonster::create(Monster::Block1);
         block->setPosition(b.x, b.y);
         block->setContentSize(engine::Size(b.w, b.h));
         layer->addChild(block, 1);
@@ -204,13 +205,13 @@ TEST_F(Collision, FallingBoxBesideABlockLandsOnNoBlockButOnAPlatform) {
 }
 
 TEST_F(Collision, KickedBlocksAreTheOnesWithinOneWidthAndFlyOff) {
-    engine::Node* kicked = addBlock({400, 100, 40, 40});
+    Monster* kicked = addBlock({400, 100, 40, 40});
     struct Case {
         float x;
         bool goes;
     };
     const Case cases[] = {{360, true}, {359, false}, {440, true}, {441, false}, {420, true}};
-    std::vector<engine::Node*> others;
+    std::vector<Monster*> others;
     std::vector<engine::RefPtr<engine::Node>> kept{engine::RefPtr<engine::Node>(kicked)};
     for (const Case& c : cases) {
         others.push_back(addBlock({c.x, 100, 40, 40}));
@@ -218,7 +219,7 @@ TEST_F(Collision, KickedBlocksAreTheOnesWithinOneWidthAndFlyOff) {
     }
     layer->removeBlock(kicked);
 
-    std::vector<engine::Node*> expectedLeft;
+    GameLayer::ActorList expectedLeft;
     for (size_t i = 0; i < others.size(); ++i) {
         if (!cases[i].goes) expectedLeft.push_back(others[i]);
     }

@@ -5,6 +5,8 @@
 #include <string>
 
 #include "Scenes/BackgroundLayer.h"
+#include "Scenes/GameLayer.h"
+#include "engine/notify/NotificationCenter.h"
 #include "engine/armature/Armature.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/Texture.h"
@@ -37,6 +39,33 @@ TEST_F(RunScene, AccessorsAnswerOnlyWhileTheRunSceneIsOnStage) {
     EXPECT_EQ(GameScene::shareGameScene(), nullptr);
 }
 
+TEST_F(RunScene, GiftOfferIsAnnouncedOneSecondAfterTheGrantEvenInAPausedRun) {
+    runScene(GameScene::create());
+    GameLayer* layer = GameScene::shareGameLayer();
+    ASSERT_NE(layer, nullptr);
+    int posts = 0;
+    engine::NotificationCenter::getInstance()->addObserver(&posts, "notification_show_gift", [&] { ++posts; });
+    layer->gamePause();  // offers are taken while the run stands still
+    layer->endRelife(GameLayer::kShowGiftOffer);
+    stepFrames(59);
+    EXPECT_EQ(posts, 0);
+    stepFrames(2);
+    EXPECT_EQ(posts, 1);
+    stepFrames(120);
+    EXPECT_EQ(posts, 1);
+    engine::NotificationCenter::getInstance()->removeAllObservers(&posts);
+}
+
+TEST_F(RunScene, FirstRunOfANewPlayerIsTheTutorialCourse) {
+    state()->guideStep = 0;
+    runScene(GameScene::create());
+    GameLayer* layer = GameScene::shareGameLayer();
+    ASSERT_NE(layer, nullptr);
+    EXPECT_EQ(layer->getRunMode(), RunMode::Tutorial);
+    ASSERT_FALSE(layer->getLaidMaps().empty());
+    EXPECT_EQ(layer->getLaidMaps()[0]->getFileName(), "Maps/learn1.tmx");
+}
+
 TEST_F(RunScene, NewRunSceneReplacingAnotherIsTheLiveOne) {
     runScene(GameScene::create());
     GameScene* second = GameScene::create();
@@ -54,6 +83,7 @@ TEST_F(RunScene, RunLoadsTheDrawnThemeWithItsCourseAndBackground) {
         const char* front;
     };
     const Case cases[] = {{0, 1, "Maps/start11.tmx", "before.png"}, {1, 3, "Maps/start31.tmx", "before_3.png"}};
+    state()->guideStep = 100;  // past the tutorial: a normal course
     for (const Case& c : cases) {
         SCOPED_TRACE(c.theme);
         drawAlways(c.draw);

@@ -1,0 +1,172 @@
+// GameLayer: the commands that steer a run from outside its frame step, its pause
+// and resume, and the in-place replay of the tutorial run.
+
+#include <cstdlib>
+
+#include "Actors/Monster.h"
+#include "Actors/Role.h"
+#include "Data/GlobalData.h"
+#include "Scenes/GameLayer.h"
+#include "Scenes/GameScene.h"
+#include "Scenes/GameUILayer.h"
+#include "Scenes/PopLayer.h"
+#include "Services/GameClock.h"
+#include "Services/SoundManager.h"
+#include "engine/base/Log.h"
+#include "engine/input/EventDispatcher.h"
+#include "engine/input/KeyListener.h"
+#include "engine/notify/NotificationCenter.h"
+#include "engine/scene/Director.h"
+#include "engine/ui/Widget.h"
+
+namespace {
+
+constexpr const char* kBackgroundNotification = "notification_game_resume";
+constexpr int kGuidePausePromptZ = 125;
+constexpr int kGuidePausePromptBelowStep = 2;  // tutorial steps below this get the tutorial's own prompt
+
+constexpr int kBossTag = 100;
+constexpr float kRunnerStartY = 300;  // points
+
+constexpr int kBegan = static_cast<int>(engine::ui::TouchEventType::Began);
+constexpr int kEnded = static_cast<int>(engine::ui::TouchEventType::Ended);
+
+/// The current runner: the one runner among the layer's children (the team's others
+/// wait outside the layer), or null.
+Role* currentRunner(const GameLayer& layer) {
+    for (engine::Node* child : layer.getChildren()) {
+        if (auto* runner = dynamic_cast<Role*>(child)) return runner;
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+GameLayer::BackgroundObserver::~BackgroundObserver() {
+    if (layer) engine::NotificationCenter::getInstance()->removeObserver(layer, kBackgroundNotification);
+}
+
+void GameLayer::listenForCommands() {
+    if (!backgroundObserver.layer) {
+        backgroundObserver.layer = this;
+        engine::NotificationCenter::getInstance()->addObserver(this, kBackgroundNotification,
+                                                               [this] { EnterBackgroundPause(nullptr); });
+        auto* keys = engine::KeyListener::create();
+        keys->onKeyReleased = [this](engine::KeyCode, engine::Event*) { onKeyReleased(); };
+        engine::Director::getInstance()->getEventDispatcher()->addListenerWithSceneGraphPriority(keys, this);
+    }
+}
+
+void GameLayer::EnterBackgroundPause(engine::Ref*) {
+    // A layer kept alive after its run left the stage has nothing to pause.
+    if (!paused && isRunning()) ClickedEvent(kClickPause, kEnded);
+}
+
+void GameLayer::onKeyReleased() {
+    if (!paused) ClickedEvent(kClickPause, kEnded);
+}
+
+void GameLayer::ClickedEvent(int command, int touchEvent) {
+    if (touchEvent != kBegan && touchEvent != kEnded) return;
+    const bool began = touchEvent == kBegan;
+    switch (command) {
+        case kClickSlide:
+        case kClickJump:
+            if (Role* runner = currentRunner(*this)) {
+                const bool slide = command == kClickSlide;
+                if (began)
+                    runner->TouchBegan(slide);
+                else
+                    runner->TouchEnd(slide);
+            }
+            break;
+        case kClickPause:
+            if (began) break;
+            paused = true;
+            gamePause();
+            openPauseOverlay();
+            break;
+        case kClickRevive:
+            if (!began) revive();
+            break;
+        case kClickResume:
+            if (began) break;
+            paused = false;
+            gameResume();
+            break;
+        default:
+            break;
+    }
+}
+
+void GameLayer::openPauseOverlay() {
+    engine::Scene* scene = engine::Director::getInstance()->getRunningScene();
+    if (!scene) return;
+    if (GlobalData::getInstance()->guideStep < kGuidePausePromptBelowStep) {
+        if (PopLayer* prompt = PopLayer::create("", PopLayer::kGuidePause, -1, -1))
+            scene->addChild(prompt, kGuidePausePromptZ);
+        return;
+    }
+    // The pause overlay with the daily task (z 500) opens here once it exists; until
+    // then the run stays paused and any way back (Resume) goes on.
+    engine::log("GameLayer: no pause overlay yet");
+}
+
+void GameLayer::revive() {
+    // Still to join once the layer keeps its team: every spent member back (addRoleTeam,
+    // three times) and the first member taking over at 0.2 screen widths and 300 points
+    // high with a one-second dash, at the current runner's speed.
+    gameResume();
+    paused = false;
+}
+
+void GameLayer::gamePause() {
+    // The blocks, the laid maps, the banners, the background and the HUD keep going.
+    pause();
+    if (Role* runner = currentRunner(*this)) runner->rolePause();
+    // The pet joins with its class.
+    if (runMode == RunMode::Boss) {
+        if (auto* boss = dynamic_cast<Monster*>(getChildByTag(kBossTag))) boss->pauseMonster();
+    }
+    for (Monster* actor : monsters) actor->pauseMonster();
+    for (Monster* actor : props) actor->pauseMonster();
+}
+
+void GameLayer::gameResume() {
+    SoundManager::sharedSoundManager()->resumeMusic();
+    resume();
+    if (Role* runner = currentRunner(*this)) runner->roleResume();
+    if (runMode == RunMode::Boss) {
+        if (auto* boss = dynamic_cast<Monster*>(getChildByTag(kBossTag))) boss->resumeMonster();
+    }
+    for (Monster* actor : monsters) actor->resumeMonster();
+    for (Monster* actor : props) actor->resumeMonster();
+}
+
+bool GameLayer::isRunnerDead() const {
+    const Role* runner = currentRunner(*this);
+    return runner && runner->getState() == Role::PState::Dead;
+}
+
+void GameLayer::restartGuide() {
+    srand48(static_cast<long>(GameClock::now()));
+    runMode = RunMode::Tutorial;
+    // A bonus map reached in the replay returns to the tutorial course.
+    courseMode = RunMode::Tutorial;
+    GlobalData::getInstance()->resetGlobalNum();
+    specialMapCount = 0;
+    courseIndex = 0;
+    courseEnd = 0;
+    clearNowMap();
+    createMap();
+    scrollStop = false;
+    setPositionX(0);
+    if (Role* runner = currentRunner(*this)) runner->setPosition(kRunnerScreenShare * screenSize.width, kRunnerStartY);
+    if (GameUILayer* hud = GameScene::shareUILayer()) {
+        hud->showScoreRank();
+        hud->dimAllUI();
+        hud->setDistanceFrozen(false);
+    }
+    paused = false;
+    gameResume();
+}

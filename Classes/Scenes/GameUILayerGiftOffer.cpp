@@ -1,0 +1,98 @@
+#include "Scenes/GameUILayerGiftOffer.h"
+
+#include <string>
+
+#include "Data/DBManager.h"
+#include "Data/GlobalData.h"
+#include "Data/ItemRecords.h"
+#include "Scenes/TextButton.h"
+#include "engine/input/EventDispatcher.h"
+#include "engine/input/TouchListenerOneByOne.h"
+#include "engine/render/Label.h"
+#include "engine/scene/Director.h"
+
+namespace {
+
+constexpr engine::Color4B kDim{0, 0, 0, 178};
+constexpr engine::Color4B kPanel{255, 244, 222, 255};
+constexpr engine::Color4B kTextColour{92, 35, 32, 255};
+constexpr engine::Color4B kTakeColour{181, 60, 102, 255};
+constexpr engine::Color4B kDeclineColour{150, 150, 150, 255};
+constexpr engine::Size kPanelSize{560, 340};   // points
+constexpr engine::Size kButtonSize{180, 64};   // points
+
+struct OfferRow {
+    int offer;
+    int packageId;
+    const char* takeCode;
+    const char* declineCode;
+};
+// A declined offer goes on exactly as the taken one would, without its goods.
+constexpr OfferRow kOffers[] = {{2, 250001, "02", "GIFT1"}, {4, 250003, "04", "GIFT2"}};
+
+const OfferRow* rowOf(int offer) {
+    for (const OfferRow& row : kOffers) {
+        if (row.offer == offer) return &row;
+    }
+    return nullptr;
+}
+
+std::string languageText(const char* key) {
+    std::string out;
+    DBManager::getInstance()->getLanguageByKey(key, out);
+    return out;
+}
+
+}  // namespace
+
+GameUILayerGiftOffer* GameUILayerGiftOffer::create(int offer) {
+    return engine::createObject<GameUILayerGiftOffer>(offer);
+}
+
+bool GameUILayerGiftOffer::init(int offerNumber) {
+    const OfferRow* row = rowOf(offerNumber);
+    if (!row) return false;
+    engine::Size size = engine::Director::getInstance()->getWinSize();
+    if (!initWithColor(kDim, size.width, size.height)) return false;
+    offer = offerNumber;
+
+    GiftPackagePrice package;
+    DBManager::getInstance()->getGiftPackageByID(row->packageId, package);
+    auto* panel = engine::LayerColor::create(kPanel, kPanelSize.width, kPanelSize.height);
+    auto* name = engine::Label::createWithSystemFont(package.name, "", 32);
+    auto* goods = engine::Label::createWithSystemFont(package.description, "", 22, kPanelSize.width - 60);
+    auto* takeButton = TextButton::create(languageText("buy_1"), kButtonSize, kTakeColour, [this] { take(); });
+    auto* declineButton =
+        TextButton::create(languageText("return_1"), kButtonSize, kDeclineColour, [this] { decline(); });
+    if (!panel || !name || !goods || !takeButton || !declineButton) return false;
+    panel->setPosition((size.width - kPanelSize.width) / 2, (size.height - kPanelSize.height) / 2);
+    addChild(panel);
+    name->setTextColor(kTextColour);
+    name->setPosition(kPanelSize.width / 2, kPanelSize.height * 0.8f);
+    panel->addChild(name);
+    goods->setTextColor(kTextColour);
+    goods->setPosition(kPanelSize.width / 2, kPanelSize.height * 0.52f);
+    panel->addChild(goods);
+    takeButton->setPosition(kPanelSize.width * 0.7f, 60);
+    panel->addChild(takeButton);
+    declineButton->setPosition(kPanelSize.width * 0.3f, 60);
+    panel->addChild(declineButton);
+
+    auto* swallow = engine::TouchListenerOneByOne::create();
+    swallow->setSwallowTouches(true);
+    swallow->onTouchBegan = [](engine::Touch*, engine::Event*) { return true; };
+    engine::Director::getInstance()->getEventDispatcher()->addListenerWithSceneGraphPriority(swallow, this);
+    return true;
+}
+
+void GameUILayerGiftOffer::take() {
+    const OfferRow* row = rowOf(offer);
+    removeFromParent();
+    GlobalData::getInstance()->payReturn(row->takeCode);
+}
+
+void GameUILayerGiftOffer::decline() {
+    const OfferRow* row = rowOf(offer);
+    removeFromParent();
+    GlobalData::getInstance()->payReturn(row->declineCode);
+}

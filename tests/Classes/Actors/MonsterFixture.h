@@ -1,0 +1,95 @@
+#pragma once
+
+// A game layer that stands still in a plain scene (its frame step off, so the
+// runner's x stays put), with the packaged animations, pictures and tables, for
+// tests of the course actors and their spawning.
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "Actors/DynamicMonster.h"
+#include "Actors/StaticMonster.h"
+#include "Scenes/GameLayer.h"
+#include "engine/render/Sprite.h"
+#include "tests/Classes/Scenes/RunWorldFixture.h"
+
+class SpawnHarness : public CourseHarness {
+public:
+    using GameLayer::pendingSpawns;
+    static SpawnHarness* create() { return engine::createObject<SpawnHarness>(); }
+};
+
+class MonsterFixture : public RunWorldFixture {
+protected:
+    void SetUp() override {
+        RunWorldFixture::SetUp();
+        layer = SpawnHarness::create();  // loads the run's animations and sprite sheets
+        scene->addChild(layer);
+        layer->startCourse(1, "0");
+        layer->unscheduleUpdate();
+        state()->sceneTheme = 1;
+        speed = static_cast<float>(layer->getScrollSpeed());
+        runnerX = layer->getRunnerX();
+        screen = director().getWinSize();
+    }
+
+    /// Adds `actor` to the layer at `at` (z 1, as the spawner does) and returns it.
+    template <class T>
+    T* place(T* actor, const engine::Vec2& at) {
+        if (!actor) return nullptr;
+        actor->setPosition(at);
+        layer->addChild(actor, GameLayer::kActorZ);
+        return actor;
+    }
+
+    /// A solid platform whose top is at `top`, under the whole stretch near the runner.
+    void addGround(float top) {
+        layer->platforms.push_back(
+            {{"type", 0}, {"x", runnerX - 5000}, {"y", top - 100}, {"width", 20000.0f}, {"height", 100.0f}});
+    }
+
+    /// From now on the item table is `text`; the other tables stay the packaged ones.
+    void usePropsItems(const std::string& text) {
+        std::map<std::string, std::string> files;
+        for (const auto& entry : std::filesystem::directory_iterator(ANIMALRUN_SOURCE_DIR "/Resources/Configs")) {
+            std::ifstream in(entry.path());
+            files[entry.path().filename().string()] = {std::istreambuf_iterator<char>(in), {}};
+        }
+        files["propsItems.json"] = text;
+        useConfigs(files);
+    }
+
+    /// Direct children of the layer that are actors of `kind`.
+    std::vector<Monster*> childrenOfKind(int kind) const {
+        std::vector<Monster*> found;
+        for (engine::Node* child : layer->getChildren()) {
+            auto* actor = dynamic_cast<Monster*>(child);
+            if (actor && actor->getMonsterType() == kind) found.push_back(actor);
+        }
+        return found;
+    }
+
+    static bool listed(const GameLayer::ActorList& list, const Monster* actor) {
+        for (const Monster* entry : list) {
+            if (entry == actor) return true;
+        }
+        return false;
+    }
+
+    /// The look that is a sprite child (a picture), or null.
+    static engine::Sprite* pictureOf(const Monster* actor) {
+        for (engine::Node* child : actor->getChildren()) {
+            if (auto* sprite = dynamic_cast<engine::Sprite*>(child)) return sprite;
+        }
+        return nullptr;
+    }
+
+    SpawnHarness* layer = nullptr;
+    float speed = 0;    // points per frame
+    float runnerX = 0;  // layer coordinates
+    engine::Size screen;
+};

@@ -1,0 +1,284 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include "Scenes/GameUILayerGiftOffer.h"
+#include "Scenes/ReadyScene.h"
+#include "engine/notify/NotificationCenter.h"
+#include "engine/render/Label.h"
+#include "engine/input/Touch.h"
+#include "engine/render/SpriteFrameCache.h"
+#include "engine/storage/FileUtils.h"
+#include "engine/ui/ImageView.h"
+#include "engine/ui/LoadingBar.h"
+#include "tests/Classes/Scenes/HudFixture.h"
+#include "tests/support/HeadlessRenderer.h"
+
+namespace {
+
+constexpr engine::Color3B kSpent{75, 75, 75};
+
+class HudDisplay : public HudFixture {
+protected:
+    void setTeam(int first, int second, int third) {
+        const int team[3] = {first, second, third};
+        for (int slot = 0; slot < 3; ++slot) db()->setSelectRoleByIndex(slot, team[slot]);
+    }
+
+    GameUILayerGiftOffer* offerShown() const {
+        for (engine::Node* child : hud->getChildren()) {
+            if (auto* offer = dynamic_cast<GameUILayerGiftOffer*>(child)) return offer;
+        }
+        return nullptr;
+    }
+};
+
+TEST_F(HudDisplay, ShortTeamsFillTheHeadPlacesFromTheRight) {
+    struct Case {
+        int team[3];
+        const char* places[3];  // layout image of head slots 1..3
+        bool shown[3];          // Image_11, Image_12, Image_13
+    };
+    const Case cases[] = {
+        {{110004, -1, -1}, {"Image_13", "Image_13", "Image_13"}, {false, false, true}},
+        {{110004, 110001, -1}, {"Image_12", "Image_13", "Image_13"}, {false, true, true}},
+        {{110004, 110001, 110009}, {"Image_11", "Image_12", "Image_13"}, {true, true, true}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.places[0]);
+        setTeam(c.team[0], c.team[1], c.team[2]);
+        startRun();
+        for (int slot = 1; slot <= 3; ++slot) {
+            ASSERT_NE(hud->getHeadSlot(slot), nullptr);
+            EXPECT_EQ(hud->getHeadSlot(slot)->getName(), c.places[slot - 1]) << "slot " << slot;
+        }
+        // Loading the run shows the heads of the team.
+        for (int i = 0; i < 3; ++i) {
+            const char* place = i == 0 ? "Image_11" : i == 1 ? "Image_12" : "Image_13";
+            EXPECT_EQ(hud->getLayoutRoot()->getChildByName(place)->isVisible(), c.shown[i]) << place;
+        }
+        auto* first = hud->getHeadSlot(1);
+        EXPECT_EQ(first->getPicture(), "rabbit.png");
+        EXPECT_FLOAT_EQ(first->getScale(), 0.8f);
+        EXPECT_EQ(first->getColor(), engine::Color3B::WHITE) << "the runner's head is lit";
+        if (c.team[1] > 0) {
+            EXPECT_EQ(hud->getHeadSlot(2)->getPicture(), "xiong.png");
+            EXPECT_EQ(hud->getHeadSlot(2)->getColor(), kSpent) << "members in waiting start tinted";
+        }
+        if (c.team[2] > 0) {
+            EXPECT_EQ(hud->getHeadSlot(3)->getPicture(), "reindeer.png");
+        }
+    }
+}
+
+TEST_F(HudDisplay, SpentHeadsDimAndComeBackToTheLitColour) {
+    setTeam(110002, 110003, 110005);
+    startRun();
+    hud->setRolesHead();
+    hud->linghtRolesHead(2);
+    EXPECT_EQ(hud->getHeadSlot(2)->getColor(), hud->getLitHeadColor());
+    hud->dimRolesHead(1);
+    EXPECT_EQ(hud->getHeadSlot(1)->getColor(), kSpent);
+    hud->linghtRolesHead(1);
+    EXPECT_EQ(hud->getHeadSlot(1)->getColor(), engine::Color3B::WHITE);
+    for (int outside : {0, 4, -1}) {
+        hud->dimRolesHead(outside);  // no such slot: nothing happens
+        hud->linghtRolesHead(outside);
+    }
+}
+
+TEST_F(HudDisplay, HiddenRunButtonsAreNotDrawnButThePauseButtonIs) {
+    HeadlessRenderer screen(960, 640);
+    struct Case {
+        bool hideButtons;
+        bool runButtonsDrawn;
+    };
+    for (const Case& c : {Case{false, true}, Case{true, false}}) {
+        SCOPED_TRACE(c.hideButtons);
+        startRun(false, c.hideButtons);
+        const engine::Vec2 spots[] = {centreOf(hud->getLeftButton()), centreOf(hud->getRightButton()),
+                                      centreOf(hud->getPauseButton())};
+        stepFrames(1);
+        engine::Color4B withHud[3];
+        for (int i = 0; i < 3; ++i) withHud[i] = screen.pixelAtPoint(spots[i]);
+        hud->setVisible(false);
+        stepFrames(1);
+        for (int i = 0; i < 3; ++i) {
+            SCOPED_TRACE(i);
+            const engine::Color4B without = screen.pixelAtPoint(spots[i]);
+            const bool drawn = withHud[i].r != without.r || withHud[i].g != without.g || withHud[i].b != without.b;
+            EXPECT_EQ(drawn, i == 2 || c.runButtonsDrawn);
+        }
+    }
+}
+
+TEST_F(HudDisplay, UnknownRoleKeepsTheLayoutsPicture) {
+    setTeam(110001, 123456, -1);
+    startRun();
+    const std::string before = hud->getHeadSlot(2)->getPicture();
+    hud->setRolesHead();
+    EXPECT_EQ(hud->getHeadSlot(2)->getPicture(), before);
+    EXPECT_TRUE(hud->getHeadSlot(2)->isVisible());
+}
+
+TEST_F(HudDisplay, NumbersBarAndCaptions) {
+    startRun();
+    engine::Label* distance = hud->getDistanceLabel();
+    engine::Label* score = hud->getScoreLabel();
+    ASSERT_NE(distance, nullptr);
+    ASSERT_NE(score, nullptr);
+    EXPECT_EQ(distance->getString(), "0");
+    EXPECT_EQ(distance->getAnchorPoint(), engine::Vec2(1, 0.5f));
+    EXPECT_FLOAT_EQ(score->getScale(), 0.7f);
+    engine::Node* scoreAnchor = hud->getLayoutRoot()->getChildByTag(13)->getChildByTag(14);
+    EXPECT_FLOAT_EQ(score->getPositionX(), scoreAnchor->getPositionX() + 70);
+    EXPECT_EQ(score->getParent(), scoreAnchor->getParent());
+
+    hud->updateDistanceNum(1234);
+    hud->updateScoreNum(-7);
+    EXPECT_EQ(distance->getString(), "1234");
+    EXPECT_EQ(score->getString(), "-7");
+    hud->setDistanceFrozen(true);
+    hud->updateDistanceNum(1300);
+    hud->updateScoreNum(99);
+    EXPECT_EQ(distance->getString(), "1234") << "the finish froze the distance";
+    EXPECT_EQ(score->getString(), "99") << "the score goes on";
+
+    EXPECT_EQ(hud->getProgressBar()->getPercent(), 0);
+    hud->updateBnousProgress(40);
+    EXPECT_EQ(hud->getProgressBar()->getPercent(), 40);
+    EXPECT_FALSE(hud->getBonusMark()->isVisible());
+    hud->setUpdateImageVisible(true);
+    EXPECT_TRUE(hud->getBonusMark()->isVisible());
+
+    // The captions come from the language table, in place of their anchors.
+    std::string caption;
+    db()->getLanguageByKey("game_distance_1", caption);
+    engine::Node* panel = hud->getLayoutRoot()->getChildByTag(11);
+    bool found = false;
+    for (engine::Node* child : panel->getChildren()) {
+        auto* label = dynamic_cast<engine::Label*>(child);
+        if (label && label->getString() == caption) {
+            found = true;
+            EXPECT_EQ(label->getPosition(), panel->getChildByName("jvli_label")->getPosition());
+            EXPECT_EQ(label->getLocalZOrder(), 100);
+        }
+    }
+    EXPECT_TRUE(found);
+}
+
+TEST_F(HudDisplay, GiftObserverActsOnThePendingOffer) {
+    struct Case {
+        int pending;
+        int offerShown;  // 0: none
+        bool toLobby;
+    };
+    const Case cases[] = {{0, 2, false}, {1, 4, false}, {100, 0, true}, {5, 0, false}, {-1, 0, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.pending);
+        startRun();
+        state()->pendingGiftOffer = c.pending;
+        engine::NotificationCenter::getInstance()->postNotification("notification_show_gift");
+        GameUILayerGiftOffer* offer = offerShown();
+        EXPECT_EQ(offer ? offer->getOffer() : 0, c.offerShown);
+        if (offer) {
+            EXPECT_EQ(offer->getLocalZOrder(), GameUILayerGiftOffer::kZ);
+        }
+        stepFrames(1);
+        EXPECT_EQ(GameScene::shareGameScene() == nullptr, c.toLobby);
+        EXPECT_EQ(state()->liveReadyScene != nullptr, c.toLobby);
+    }
+}
+
+TEST_F(HudDisplay, TakingOrDecliningAnOfferCarriesTheRunsOfferFlowOn) {
+    struct Case {
+        int pending;
+        bool take;
+        int runMetres;
+        int pendingAfter;
+        bool coinsGranted;
+    };
+    const Case cases[] = {
+        {0, true, 1000, GlobalData::kGiftFlowOffer250003, true},
+        {0, true, 1001, GlobalData::kGiftFlowLobby, true},
+        {0, false, 1000, GlobalData::kGiftFlowOffer250003, false},
+        {0, false, 1001, GlobalData::kGiftFlowLobby, false},
+        {1, true, 10, GlobalData::kGiftFlowLobby, true},
+        {1, false, 10, GlobalData::kGiftFlowLobby, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.pending) + (c.take ? " taken" : " declined") + " at " +
+                     std::to_string(c.runMetres));
+        startRun();
+        state()->runDistance = c.runMetres;
+        state()->pendingGiftOffer = c.pending;
+        int sweets = 0, coins = 0, diamonds = 0;
+        db()->getMoney(sweets, coins, diamonds);
+        hud->showGift(nullptr);
+        GameUILayerGiftOffer* offer = offerShown();
+        ASSERT_NE(offer, nullptr);
+        if (c.take)
+            offer->take();
+        else
+            offer->decline();
+        EXPECT_EQ(state()->pendingGiftOffer, c.pendingAfter);
+        int coinsAfter = 0;
+        db()->getMoney(sweets, coinsAfter, diamonds);
+        EXPECT_EQ(coinsAfter > coins, c.coinsGranted);
+        stepFrames(1);
+        EXPECT_EQ(offerShown(), nullptr) << "the dialog closed";
+    }
+}
+
+TEST_F(HudDisplay, MissingLayoutOrTaggedWidgetsLeaveAWorkingHud) {
+    struct Case {
+        const char* name;
+        const char* layout;  // null: no layout file at all
+    };
+    const Case cases[] = {
+        {"no layout file", nullptr},
+        {"only a root and a button",
+         R"({"root": {"type": "Panel", "name": "gameScene", "size": [960, 640], "children": [
+              {"type": "Button", "name": "gameScene_right", "x": 860, "y": 100, "touchEnabled": true},
+              {"type": "Panel", "name": "jvli_di", "tag": 11, "size": [10, 10]},
+              {"type": "Panel", "name": "jiangli_tiao", "tag": 5, "size": [10, 10]}]}})"},
+    };
+    int folder = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string dir = root_ + "/layout" + std::to_string(++folder);
+        std::filesystem::create_directories(dir + "/UI");
+        if (c.layout) std::ofstream(dir + "/UI/gameScene.json") << c.layout;
+        engine::FileUtils::getInstance()->setResourceRoot(dir);
+        GameUILayer* bare = GameUILayer::create();
+        ASSERT_NE(bare, nullptr);
+        scene->addChild(bare);
+        EXPECT_EQ(bare->getDistanceLabel(), nullptr);
+        EXPECT_EQ(bare->getProgressBar(), nullptr);
+        EXPECT_EQ(bare->getHeadSlot(1), nullptr);
+        EXPECT_EQ(bare->getLeftButton(), nullptr);
+        EXPECT_EQ(bare->getRightButton() != nullptr, c.layout != nullptr);
+        bare->setRolesHead();
+        bare->dimRolesHead(1);
+        bare->linghtRolesHead(2);
+        bare->updateDistanceNum(5);
+        bare->updateScoreNum(5);
+        bare->updateBnousProgress(50);
+        bare->setUpdateImageVisible(true);
+        for (int item = 1; item <= 3; ++item) bare->lightUIByIndex(item);
+        bare->dimAllUI();
+        bare->setInputGate(HudInput::All);
+        bare->setBonusValue(3);
+        bare->showScoreRank();
+        engine::Touch touch(1, {100, 100});
+        bare->onTouchesBegan({&touch}, nullptr);
+        bare->onTouchesEnded({&touch}, nullptr);
+        bare->pauseCallBack(nullptr, engine::ui::TouchEventType::Ended);
+        stepFrames(2);
+        bare->removeFromParent();
+    }
+}
+
+}  // namespace
