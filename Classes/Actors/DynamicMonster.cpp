@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "Actors/Boss.h"
 #include "Scenes/GameLayer.h"
 #include "Services/RandomSource.h"
 #include "engine/actions/Actions.h"
@@ -317,7 +318,7 @@ void DynamicMonster::stepBomb() {
     if (boss->getBoundingBox().intersectsRect(getBoundingBox())) {
         bombHit = true;
         if (armature) armature->play("bz");
-        // The boss takes the hit (Boss::BombForBoss) once the boss joins the run.
+        if (auto* target = dynamic_cast<::Boss*>(boss)) target->BombForBoss();
     }
 }
 

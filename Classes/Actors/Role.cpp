@@ -20,7 +20,6 @@ constexpr float kShieldFrameInterval = 0.01f;  // seconds per animation frame
 constexpr float kShieldScale = 1.2f;
 constexpr float kShieldX = 20, kShieldY = 58;  // points, in the runner's space
 constexpr int kShieldZ = 100;
-constexpr float kScaleTime = 0.5f;   // seconds to grow or shrink
 constexpr float kShakeHeight = 10;   // points
 constexpr float kShakeTime = 0.1f;   // seconds each way
 constexpr int kShakeTag = 1005;
@@ -152,7 +151,7 @@ void Role::setRoleState(const PState& newState, const float& duration) {
                 sound->playDeathSound(false);
             }
             if (invincible) {
-                runAction(engine::ScaleTo::create(kScaleTime, 1.0f));
+                runAction(engine::ScaleTo::create(kGiantScaleTime, 1.0f));
                 invincible = false;
                 if (layer) {
                     layer->stopAllActions();

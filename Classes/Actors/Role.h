@@ -39,6 +39,7 @@ public:
     static constexpr float kScreenShare = 0.2f;         ///< of the screen width: where the runner stands
     static constexpr int kDeadBounce = 20;              ///< points per frame up at the start of a death
     static constexpr float kBlinkDuration = 2.0f;       ///< seconds of blinking after the shield breaks
+    static constexpr float kGiantScaleTime = 0.5f;      ///< seconds to grow into or shrink out of the giant
     static constexpr int kBlinkTag = 1004;              ///< tag of the blink action
     static constexpr float kStandingWidth = 70, kStandingHeight = 95;  ///< points
     static constexpr float kSlidingWidth = 110, kSlidingHeight = 60;   ///< points

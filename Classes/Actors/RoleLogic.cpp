@@ -18,7 +18,6 @@ constexpr float kFloatFall = 1.0f;        // points per frame while floating
 constexpr float kFlyPropReach = 2.0f;     // screen widths the dash's magnet reaches
 constexpr float kFlySweep = 0.5f;         // screen widths cleared every dash frame
 constexpr float kFlyEndSweep = 2.0f;      // screen widths cleared when a timed dash ends
-constexpr float kScaleTime = 0.5f;        // seconds to shrink back from giant
 
 // Daily-task keys of the distance events.
 constexpr int kTaskKeyMetres = 1;
@@ -84,7 +83,7 @@ void Role::updateLogic(float dt) {
         if (layer) layer->generateBridges();
         if (invincibleTimer >= invincibleDuration) {
             if (layer) layer->removeMonsters(winSize.width);
-            runAction(engine::ScaleTo::create(kScaleTime, 1.0f));
+            runAction(engine::ScaleTo::create(kGiantScaleTime, 1.0f));
             invincible = false;
         }
     }

@@ -23,6 +23,7 @@
 namespace {
 
 constexpr float kRelifeDelay = 1.0f;  // seconds
+constexpr float kStartPropsDelay = 0.2f;  // seconds into the run
 constexpr int kSpeedUpBannerZ = 5;
 constexpr float kSpeedUpBannerX = 0.5f;  // share of the screen width
 constexpr float kSpeedUpBannerY = 0.7f;  // share of the screen height
@@ -126,6 +127,7 @@ void GameLayer::loadLayer() {
             });
     }
     scheduleUpdate();
+    scheduleOnce([this](float dt) { showProps(dt); }, kStartPropsDelay, "show_props");
 }
 
 void GameLayer::startCourse(int theme, std::string course) {
@@ -163,8 +165,7 @@ void GameLayer::onExit() {
 
 void GameLayer::update(float dt) {
     // Still to join, each in its place: the runner's and the pet's steps with the
-    // death tests (after the scroll), the boss timers (before the course extension)
-    // and the tutorial lifts (at the end).
+    // death tests (after the scroll) and the boss timers (before the course extension).
     if (paused) return;
     clearOldMap();
     spawnPendingMonsters();
@@ -179,6 +180,7 @@ void GameLayer::update(float dt) {
         rollForBoss();
         createMap();
     }
+    liftForTutorial();
 }
 
 void GameLayer::rollForBoss() {

@@ -16,7 +16,12 @@ class Sprite;
 class TileMap;
 }  // namespace engine
 class Monster;
+class Pet;
 class RandNum;
+class Role;
+namespace engine::ui {
+enum class TouchEventType;
+}  // namespace engine::ui
 
 /// Which course the game layer lays.
 enum class RunMode { Boss = 0, Bonus = 1, Normal = 2, Tutorial = 3 };
@@ -267,4 +272,79 @@ public:
     void levelBossMap();
     /// The death flow once the dead runner has fallen out of sight outside the boss map.
     void showRebornView();
+
+    // Start props and the death flow's overlays.
+public:
+    static constexpr int kStartPropZ = 455;
+    static constexpr int kStartPropTag400 = 1989;   ///< the start dash to 400 m (prop index 1)
+    static constexpr int kStartPropTag1500 = 1990;  ///< the start dash to 1500 m (prop index 2)
+    static constexpr float kStartPropSpread = 80;   ///< points each button moves off the centre when both show
+    /// Offers the owned start dashes as buttons on the running scene; scheduled once,
+    /// 0.2 s after the layer loaded. The argument is not read.
+    void showProps(float unused);
+    /// Touch handler of the start-prop buttons, whose tag is the prop index: a release
+    /// fires that prop (one per run) and removes both buttons.
+    void propsClick(engine::Ref* sender, engine::ui::TouchEventType type);
+    /// Applies one owned prop (index 1..5) to the current runner, spends and saves it;
+    /// other indexes, or no runner, do nothing.
+    void usePropForRole(int propIndex);
+
+    // The boss and the pet.
+public:
+    static constexpr int kPetZ = 5;  ///< the pet's z among the layer's children
+    /// The boss's prizes at `position`: each boss gift whose draw (0..99) is at most its
+    /// odds drops its number of gift actors; then the 5 s way back out of the boss map
+    /// starts. Called by the boss 5 s after its death.
+    void bossDeadGift(const engine::Vec2& position);
+    /// A boss gift of `kind` (11 gold, 22 fly star, 27/29/30/31 sweets, 36 team pickup)
+    /// bursting out at `position`, filed as a prop; any other kind makes nothing.
+    void createGiftMonster(int kind, const engine::Vec2& position);
+    /// The way back after the boss died runs (set by bossDeadGift).
+    bool isBossLeaving() const { return bossLeaving; }
+    /// The current runner (the layer's runner child), or null.
+    Role* getRole() const;
+    /// The run's pet, or null.
+    Pet* getPet() const;
+    /// Creates the pet of `petId` (140001..140009), adds it at kPetZ and keeps it for the
+    /// run, in place of any earlier one; any other id (no pet selected) leaves the run
+    /// without a pet. Returns the pet or null.
+    Pet* loadPet(int petId);
+
+protected:
+    bool bossLeaving = false;  ///< the way back after the boss died runs
+    float bossLeaveTimer = 0;  ///< seconds of the way back so far
+
+private:
+    engine::RefPtr<engine::Node> livePet;  ///< the pet, also a child of the layer
+
+    // Tutorial hints and lifts.
+public:
+    static constexpr int kTutorialLiftZ = 9999;  ///< z of world nodes lifted onto the running scene above the tutorial's dim
+    /// Entry of the in-run tutorial hints (a guide marker's index; 15 from the start-prop
+    /// offer): pauses the run before the hints that stop it, then hands the index to the HUD.
+    void showGuideByIndex(const int& guideIndex);
+    /// Whether showGuideByIndex pauses the run before that hint.
+    static bool guideHintPausesRun(int guideIndex);
+    /// Up moves the current runner, then the course node tagged 979, onto the running
+    /// scene above the tutorial's dim at the same place on screen; down puts back what
+    /// was lifted. Nodes that are not there are skipped.
+    void changeRoleLayer(bool up);
+    /// The same for the pet.
+    void changePetLayer(bool up);
+    /// The same for course nodes: which 1 the node tagged 987, 2 tag 988, 3 tag 989,
+    /// 4 tags 985 and 986.
+    void changePropLayer(bool up, int which);
+    /// End of the frame step: the lifts the HUD's raise flags ask for.
+    void liftForTutorial();
+
+private:
+    /// A lifted node and the lift it belongs to (0 the runner's, 10 the pet's, 1..4 a course `which`).
+    struct TutorialLift {
+        int group;
+        engine::RefPtr<engine::Node> node;
+    };
+    void liftGroup(int group, const std::vector<engine::Node*>& nodes);
+    void lowerGroup(int group);
+    /// Nodes on the running scene that the tutorial lifted; kept alive until they are back.
+    std::vector<TutorialLift> tutorialLifted;
 };

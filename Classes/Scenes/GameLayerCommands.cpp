@@ -9,10 +9,10 @@
 #include "Scenes/GameLayer.h"
 #include "Scenes/GameScene.h"
 #include "Scenes/GameUILayer.h"
+#include "Scenes/PauseLayer.h"
 #include "Scenes/PopLayer.h"
 #include "Services/GameClock.h"
 #include "Services/SoundManager.h"
-#include "engine/base/Log.h"
 #include "engine/input/EventDispatcher.h"
 #include "engine/input/KeyListener.h"
 #include "engine/notify/NotificationCenter.h"
@@ -107,9 +107,7 @@ void GameLayer::openPauseOverlay() {
             scene->addChild(prompt, kGuidePausePromptZ);
         return;
     }
-    // The pause overlay with the daily task (z 500) opens here once it exists; until
-    // then the run stays paused and any way back (Resume) goes on.
-    engine::log("GameLayer: no pause overlay yet");
+    if (PauseLayer* overlay = PauseLayer::create()) scene->addChild(overlay, PauseLayer::kZOrder);
 }
 
 void GameLayer::revive() {

@@ -17,6 +17,7 @@ class ImageView;
 class LoadingBar;
 }  // namespace ui
 }  // namespace engine
+class GuideTouchLayer;
 
 /// Which of the HUD's run buttons and screen halves react; set by the tutorial hints.
 /// The pause button is never gated.
@@ -108,6 +109,20 @@ public:
     engine::ui::Widget* getBonusMark() const { return bonusMark; }
     const engine::Color3B& getLitHeadColor() const { return litHeadColor; }
 
+    // Tutorial hints.
+    static constexpr int kLiftedItemZ = 128;  ///< z of HUD items lifted onto the running scene (above hints at 125)
+    /// Shows the tutorial hint of a guide index and first sets the input gate for it;
+    /// indexes without a hint change at most the gate. A hint that points at a node
+    /// which is not there does not appear, and a run paused for it goes on.
+    void showGuideUIByIndex(const int& guideIndex);
+    /// Lift true moves item 1 (right button), 2 (left button), 3 (bonus bar panel) or 4
+    /// (the first two head slots, the second blinking) onto the running scene above the
+    /// tutorial's dim; a lifted run button's touches go to `overlay`. Lift false puts the
+    /// item back; putting the left button back also resumes the run and replays its press.
+    void changeImageLayer(bool lift, int item, GuideTouchLayer* overlay);
+    /// Blink tick of the lifted heads (every 0.5 s): the second head slot lit, then dimmed.
+    void updateHeadColor(float dt);
+
 protected:
     GameUILayer() = default;
     template <class T, class... Args>
@@ -143,4 +158,18 @@ private:
     engine::ui::Widget* bonusMark = nullptr;
     /// Kept until the destructor removes it, so that its address stays its own.
     engine::RefPtr<engine::TouchListenerAllAtOnce> touchListener;
+
+    /// A HUD node on the running scene while a hint points at it, with its z in the layout.
+    struct LiftedItem {
+        engine::RefPtr<engine::Node> node;
+        int layoutZ = 0;
+    };
+    void liftItem(int item, const std::vector<engine::Node*>& nodes);
+    void putItemBack(int item);
+    /// Gives a run button its own handler again; a button held right now comes home when its touch ends.
+    void putButtonBack(int item, engine::ui::Button* button, const engine::ui::Widget::TouchCallback& handler);
+    /// The head slot that blinks while the heads are lifted, or null for a team of one.
+    engine::ui::ImageView* secondHead() const;
+    std::vector<LiftedItem> liftedItems[4];  ///< by item 1..4
+    bool headBlinkLit = false;  ///< the next blink tick lights the second head
 };

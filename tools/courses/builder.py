@@ -12,7 +12,7 @@ from .tmx import TILE, TileMap
 
 BASE = 4 * TILE            # ground surface of a map's ends
 MIN_GROUND, MAX_GROUND = BASE - TILE, BASE + 3 * TILE  # any return to BASE is one jump up
-RUN_UP = 6 * TILE          # flat ground before and after every obstacle
+RUN_UP = 6 * TILE          # flat ground around a tutorial obstacle (the families set their own)
 SLIDE_CLEARANCE = 72       # tunnel ceiling above the ground: over a slide (60), under a run (95)
 
 # course object kinds written into the maps

@@ -118,9 +118,15 @@ TUTORIAL = {
     6: ["flat", ("guide", 6), "long_flat", ("guide", 7), "long_flat"],
     7: [("guide", 9), "long_flat", ("guide", 10), "gap"],
     8: ["flat", ("guide", 11), "invincible_prop", ("guide", 12), "long_flat", ("guide", 13)],
-    9: ["flat", "hazard_ground", "gap", "blocks"],
-    10: ["flat", "tunnel", "gap", "sweets"],
-    11: ["flat", ("guide", 8), "long_flat"],
+    9: ["flat", "hazard_ground", "gap", "blocks", "long_flat", "sweets", "gap", "hazard_ground", "long_flat",
+        "tunnel", "blocks", "gap", "sweets", "hazard_ground", "gap"],
+    10: ["flat", "tunnel", "gap", "sweets", "long_flat", "hazard_ground", "blocks", "gap", "long_flat", "tunnel",
+         "sweets", "gap", "hazard_ground", "blocks", "gap"],
+    # The finish flag stops the scroll near 292 m: the runner then runs on across the
+    # screen into the last marker (about 304 m), and the course reaches far enough past
+    # it that no twelfth map is asked for, which would end the run in the lobby first.
+    11: ["flat", "long_flat", "long_flat", "long_flat", ("guide", 8), "long_flat", "long_flat", "long_flat",
+         "long_flat"],
 }
 GUIDE_MARKER_SIZE = (10, 1000)
 INVINCIBLE_PROP = 24

@@ -4,6 +4,7 @@
 // frames (3 frames early or late around its middle) in which any press clears it.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <deque>
 #include <string>
@@ -66,10 +67,10 @@ protected:
     static constexpr int kWindow = 7;           // frames: a needed press may come 3 early or 3 late
     static constexpr int kMarginCheckFrames = 90;
     static constexpr int kRunOutMaps = 3;
+    static constexpr int kLongestGap = 696;  // points: clearable at speed 11, but only by a tight double jump
 
     struct Run {
         std::vector<std::string> faults;
-        int neededPresses = 0;
     };
 
     /// Lays run-in, chunk and run-out, spawns the course actors and runs the chunk at `speed`.
@@ -104,7 +105,6 @@ protected:
             const CoursePlanner::Decision d = planner.decide();
             const CourseSim::State now = sim.save();
             if (d.input == Input::Jump && d.needed && planner.jumpActs()) {
-                ++run.neededPresses;
                 checkMargin(sim, planner, history, now, run, chunkStart);
                 sim.restore(now);
             }
@@ -155,6 +155,61 @@ protected:
         return what + where;
     }
 };
+
+/// The check itself on hand-made courses: what it must pass and what it must fail.
+class PassabilityCheck : public CoursePassability {
+protected:
+    /// A map of `width` points whose ground, top 128, has the given gaps (x, width),
+    /// plus extra objects (Tiled XML of the "objects" group).
+    std::string groundMap(const std::string& name, int width, const std::vector<std::pair<int, int>>& gaps,
+                          const std::string& extra = "") {
+        std::string objects = " <objectgroup id=\"2\" name=\"objects\">\n";
+        int x = 0, id = 1;
+        auto ground = [&](int from, int to) {
+            objects += "  <object id=\"" + std::to_string(id++) + "\" type=\"0\" x=\"" + std::to_string(from) +
+                       "\" y=\"512\" width=\"" + std::to_string(to - from) + "\" height=\"128\"/>\n";
+        };
+        for (const auto& [gapX, gapWidth] : gaps) {
+            ground(x, gapX);
+            x = gapX + gapWidth;
+        }
+        ground(x, width);
+        objects += extra + " </objectgroup>\n";
+        return writeMap(name, width / 32, objects);
+    }
+};
+
+TEST_F(PassabilityCheck, FailsCoursesThatCannotBeClearedOrNeedAPerfectPress) {
+    struct Case {
+        const char* what;
+        std::vector<std::pair<int, int>> gaps;
+        std::string extra;
+        const char* fault;  // part of the first fault, or null for none
+    };
+    const Case cases[] = {
+        {"flat ground", {}, "", nullptr},
+        {"a gap of 192", {{800, 192}}, "", nullptr},
+        {"a gap no double jump spans", {{800, 1000}}, "", "fell below the screen"},
+        {"a wall higher than two jumps", {},
+         "  <object id=\"90\" type=\"0\" x=\"900\" y=\"112\" width=\"64\" height=\"400\"/>\n",
+         "pushed off the left edge"},
+        {"a gap only the longest double jump spans", {{800, kLongestGap}}, "", "window of"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const Chunk chunk{c.what, {groundMap("check.tmx", 2400, c.gaps, c.extra)}, 1, RunMode::Normal, {11}};
+        const Run run = runChunk(chunk, 11);
+        if (c.fault) {
+            const bool named = std::any_of(run.faults.begin(), run.faults.end(),
+                                           [&](const std::string& f) { return f.find(c.fault) != std::string::npos; });
+            EXPECT_TRUE(named) << testing::PrintToString(run.faults);
+        } else {
+            EXPECT_TRUE(run.faults.empty()) << run.faults.front();
+        }
+        layer->removeFromParent();
+        layer = nullptr;
+    }
+}
 
 TEST_P(CoursePassability, ClearsTheChunkWithRoomToSpare) {
     const Chunk& chunk = GetParam();

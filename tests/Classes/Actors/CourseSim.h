@@ -93,7 +93,6 @@ public:
 
     float runnerScreenX() const { return runner_->getPositionX() + layer_->getPositionX(); }
     RunnerHarness* runner() const { return runner_; }
-    size_t hazardCount() const { return hazards_.size(); }
 
 private:
     static bool meets(const engine::Rect& a, const engine::Rect& b) { return a.intersectsRect(b); }

@@ -6,6 +6,8 @@
 
 #include "Scenes/BackgroundLayer.h"
 #include "Scenes/GameLayer.h"
+#include "Scenes/PropLayer.h"
+#include "Data/DBManager.h"
 #include "engine/notify/NotificationCenter.h"
 #include "engine/armature/Armature.h"
 #include "engine/render/Sprite.h"
@@ -64,6 +66,22 @@ TEST_F(RunScene, FirstRunOfANewPlayerIsTheTutorialCourse) {
     EXPECT_EQ(layer->getRunMode(), RunMode::Tutorial);
     ASSERT_FALSE(layer->getLaidMaps().empty());
     EXPECT_EQ(layer->getLaidMaps()[0]->getFileName(), "Maps/learn1.tmx");
+}
+
+TEST_F(RunScene, StartPropsAreOfferedAFifthOfASecondIntoTheRun) {
+    state()->guideStep = 100;
+    DBManager::getInstance()->setPropNumByIndex(1, 1);  // a 400 m start dash is owned
+    GameScene* run = GameScene::create();
+    runScene(run);
+    auto offered = [run] {
+        for (engine::Node* child : run->getChildren())
+            if (dynamic_cast<PropLayer*>(child)) return true;
+        return false;
+    };
+    stepFrames(10);
+    EXPECT_FALSE(offered());
+    stepFrames(3);
+    EXPECT_TRUE(offered());
 }
 
 TEST_F(RunScene, NewRunSceneReplacingAnotherIsTheLiveOne) {

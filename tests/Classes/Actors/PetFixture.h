@@ -1,0 +1,86 @@
+#pragma once
+
+// A pet on a game layer beside a standing runner, with pet tables written by the
+// test; every other table and packaged file stays the packaged one.
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "Actors/Monster.h"
+#include "Actors/Pet.h"
+#include "tests/Classes/Actors/RunnerFixture.h"
+
+class PetFixture : public RunnerFixture {
+protected:
+    static constexpr int kFirstPet = 140001;
+
+    void SetUp() override {
+        RunnerFixture::SetUp();
+        standingRunner();
+        layer->unscheduleUpdate();
+    }
+
+    /// A pet skill row; kind 0 gives the pet no skill.
+    struct Skill {
+        int kind = 0;
+        int param1 = 0;
+        int param2 = 0;
+        float cooldown = 0;  // seconds
+        float duration = 0;  // seconds
+    };
+
+    /// From now on pet 140001 + i has `skills[i]` (pets beyond the list have none).
+    void usePetSkills(const std::vector<Skill>& skills) {
+        const std::filesystem::path packaged = ANIMALRUN_SOURCE_DIR "/Resources";
+        const std::filesystem::path dir = root_ + "/pets" + std::to_string(++petTableSets);
+        std::filesystem::create_directories(dir / "Configs");
+        for (const auto& entry : std::filesystem::directory_iterator(packaged)) {
+            if (entry.path().filename() != "Configs") {
+                std::filesystem::create_directory_symlink(entry.path(), dir / entry.path().filename());
+            }
+        }
+        for (const auto& entry : std::filesystem::directory_iterator(packaged / "Configs")) {
+            std::filesystem::copy_file(entry.path(), dir / "Configs" / entry.path().filename());
+        }
+        std::ostringstream rows, pets;
+        pets << "{";
+        for (int i = 0; i < 9; ++i) {
+            const int skillId = 139001 + i;
+            const Skill s = i < static_cast<int>(skills.size()) ? skills[i] : Skill{};
+            if (s.kind > 0) {
+                rows << "\"" << skillId << "\": {\"skillenum\": " << s.kind << ", \"param1\": " << s.param1
+                     << ", \"param2\": " << s.param2 << ", \"cooldown\": " << s.cooldown
+                     << ", \"duration\": " << s.duration << "},\n";
+            }
+            pets << (i ? "," : "") << "\"" << kFirstPet + i
+                 << "\": {\"name_key\": \"\", \"description_key\": \"\", \"quality\": 1, \"add_coin\": 0, "
+                    "\"add_score\": 0, \"flystar_score\": 0, \"monster_score\": 0, \"skill1\": "
+                 << (s.kind > 0 ? skillId : -1) << "}";
+        }
+        pets << "}";
+        std::ifstream in(packaged / "Configs" / "skillTable.json");
+        std::string skillTable{std::istreambuf_iterator<char>(in), {}};
+        skillTable.insert(skillTable.find('{') + 1, "\n" + rows.str());
+        std::ofstream(dir / "Configs" / "skillTable.json", std::ios::trunc) << skillTable;
+        std::ofstream(dir / "Configs" / "PetNatureTable.json", std::ios::trunc) << pets.str();
+        engine::FileUtils::getInstance()->setResourceRoot(dir.string());
+    }
+
+    /// The pet of `petId` on the layer.
+    Pet* addPet(int petId = kFirstPet) { return layer->loadPet(petId); }
+
+    /// Listed props of `kind`.
+    int propsOfKind(int kind) const {
+        int count = 0;
+        for (const Monster* prop : layer->getPropsList()) count += prop->getMonsterType() == kind;
+        return count;
+    }
+
+    static std::string movementOf(const Pet* pet) { return pet->getBodyAnimation()->getCurrentMovementName(); }
+
+    int petTableSets = 0;
+};
