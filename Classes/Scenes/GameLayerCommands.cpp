@@ -31,15 +31,6 @@ constexpr float kRunnerStartY = 300;  // points
 constexpr int kBegan = static_cast<int>(engine::ui::TouchEventType::Began);
 constexpr int kEnded = static_cast<int>(engine::ui::TouchEventType::Ended);
 
-/// The current runner: the one runner among the layer's children (the team's others
-/// wait outside the layer), or null.
-Role* currentRunner(const GameLayer& layer) {
-    for (engine::Node* child : layer.getChildren()) {
-        if (auto* runner = dynamic_cast<Role*>(child)) return runner;
-    }
-    return nullptr;
-}
-
 }  // namespace
 
 GameLayer::BackgroundObserver::~BackgroundObserver() {
@@ -72,7 +63,7 @@ void GameLayer::ClickedEvent(int command, int touchEvent) {
     switch (command) {
         case kClickSlide:
         case kClickJump:
-            if (Role* runner = currentRunner(*this)) {
+            if (Role* runner = getRole()) {
                 const bool slide = command == kClickSlide;
                 if (began)
                     runner->TouchBegan(slide);
@@ -121,7 +112,7 @@ void GameLayer::revive() {
 void GameLayer::gamePause() {
     // The blocks, the laid maps, the banners, the background and the HUD keep going.
     pause();
-    if (Role* runner = currentRunner(*this)) runner->rolePause();
+    if (Role* runner = getRole()) runner->rolePause();
     // The pet joins with its class.
     if (runMode == RunMode::Boss) {
         if (auto* boss = dynamic_cast<Monster*>(getChildByTag(kBossTag))) boss->pauseMonster();
@@ -133,7 +124,7 @@ void GameLayer::gamePause() {
 void GameLayer::gameResume() {
     SoundManager::sharedSoundManager()->resumeMusic();
     resume();
-    if (Role* runner = currentRunner(*this)) runner->roleResume();
+    if (Role* runner = getRole()) runner->roleResume();
     if (runMode == RunMode::Boss) {
         if (auto* boss = dynamic_cast<Monster*>(getChildByTag(kBossTag))) boss->resumeMonster();
     }
@@ -142,7 +133,7 @@ void GameLayer::gameResume() {
 }
 
 bool GameLayer::isRunnerDead() const {
-    const Role* runner = currentRunner(*this);
+    const Role* runner = getRole();
     return runner && runner->getState() == Role::PState::Dead;
 }
 
@@ -159,7 +150,7 @@ void GameLayer::restartGuide() {
     createMap();
     scrollStop = false;
     setPositionX(0);
-    if (Role* runner = currentRunner(*this)) runner->setPosition(kRunnerScreenShare * screenSize.width, kRunnerStartY);
+    if (Role* runner = getRole()) runner->setPosition(kRunnerScreenShare * screenSize.width, kRunnerStartY);
     if (GameUILayer* hud = GameScene::shareUILayer()) {
         hud->showScoreRank();
         hud->dimAllUI();

@@ -103,14 +103,6 @@ DynamicMonster* scoreLabel(int value, const engine::Vec2& position, int fontKind
     return label;
 }
 
-/// The current runner: the one runner among the layer's children, or null.
-const Role* currentRunner(const GameLayer& layer) {
-    for (const engine::Node* child : layer.getChildren()) {
-        if (const auto* runner = dynamic_cast<const Role*>(child)) return runner;
-    }
-    return nullptr;
-}
-
 }  // namespace
 
 bool GameLayer::placeActor(Monster* actor, const engine::Vec2& position) {
@@ -293,13 +285,13 @@ void GameLayer::releaseDepartedActors() {
 }
 
 engine::Vec2 GameLayer::getMagnetTarget() const {
-    const Role* runner = currentRunner(*this);
+    const Role* runner = getRole();
     // Without a runner, the place it would hold, at the layer's bottom.
     if (!runner) return {getRunnerX(), 0};
     return runner->getPosition() + engine::Vec2(0, runner->getContentSize().height / 2);
 }
 
 float GameLayer::getRunnerWidth() const {
-    const Role* runner = currentRunner(*this);
+    const Role* runner = getRole();
     return runner ? runner->getContentSize().width : 0;
 }
