@@ -80,7 +80,6 @@ GameLayer* Pet::gameLayer() const {
 }
 
 void Pet::update(float dt) {
-    if (allPropsActive) examPetCollisionWithProps();
     GameLayer* layer = gameLayer();
     const Role* runner = layer ? layer->getRole() : nullptr;
     if (runner) {
@@ -96,7 +95,6 @@ void Pet::update(float dt) {
             setPosition(at.x - kBehind, at.y + kAbove);
         }
     }
-    // PENDING fly stars
     runSpawners(dt);
     if (petInfo.hasClearScreen) {
         petInfo.clearTimer += dt;
@@ -204,22 +202,6 @@ void Pet::exeTheProp(PROPNUM action) {
             break;
         case PROPNUM::None:
             break;
-    }
-}
-
-void Pet::examPetCollisionWithProps() {
-    GameLayer* layer = gameLayer();
-    Role* runner = layer ? layer->getRole() : nullptr;
-    if (!runner) return;
-    GameLayer::ActorList& props = layer->getPropsList();
-    const engine::Rect box = getBoundingBox();
-    for (auto it = props.begin(); it != props.end();) {
-        Monster* prop = *it;
-        if (!prop->getBoundingBox().intersectsRect(box)) {
-            ++it;
-            continue;
-        }
-        ++it;  // PENDING hand-off
     }
 }
 

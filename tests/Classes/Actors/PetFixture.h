@@ -21,6 +21,7 @@ protected:
     void SetUp() override {
         RunnerFixture::SetUp();
         standingRunner();
+        runner->state = Role::PState::Running;
         layer->unscheduleUpdate();
     }
 
