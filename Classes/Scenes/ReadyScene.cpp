@@ -26,6 +26,10 @@ constexpr engine::Size kButtonSize{220, 70};  // points
 constexpr const char* kRolePhotos = "pictures/RolePhotos.plist";
 constexpr const char* kUpdateMoney = "notification_update_money";
 
+constexpr engine::Size kReturnSize{160, 60};
+constexpr engine::Color4B kReturnColour{64, 121, 175, 255};
+constexpr engine::Vec2 kReturnMargin{120, 60};  // button centre from the lower right corner
+
 std::string text(const char* key) {
     std::string out;
     DBManager::getInstance()->getLanguageByKey(key, out);
@@ -33,6 +37,14 @@ std::string text(const char* key) {
 }
 
 }  // namespace
+
+TextButton* ReadyScene::createReturnButton(const engine::Size& screen) {
+    auto* back = TextButton::create(text("return_1"), kReturnSize, kReturnColour, [] {
+        if (auto* lobby = ReadyScene::scene()) engine::Director::getInstance()->replaceScene(lobby);
+    });
+    if (back) back->setPosition(screen.width - kReturnMargin.x, kReturnMargin.y);
+    return back;
+}
 
 engine::Scene* ReadyScene::scene() {
     engine::Scene* scene = engine::Scene::create();

@@ -5,6 +5,7 @@
 namespace engine {
 class Label;
 }
+class TextButton;
 class WalletBar;
 
 /// The lobby: wallet, prop counts, and the ways to the team screen, the shop and a run.
@@ -14,6 +15,9 @@ public:
     /// A new scene holding a new lobby layer, recorded as the live lobby.
     static engine::Scene* scene();
     static ReadyScene* create();
+    /// The "return" button the screens around the lobby show at their lower right; it
+    /// replaces the running scene with a new lobby. Null when it cannot be built.
+    static TextButton* createReturnButton(const engine::Size& screen);
     bool init() override;
     ~ReadyScene() override;
 

@@ -14,7 +14,6 @@
 namespace {
 
 constexpr engine::Color4B kBackground{206, 236, 214, 255};
-constexpr engine::Color4B kBackColour{64, 121, 175, 255};
 constexpr int kPackage1RoleIndex = 4;  // role 110005
 constexpr int kPackage2RoleIndex = 8;  // role 110009
 constexpr float kCardLineHeight = 46;  // points
@@ -63,11 +62,8 @@ bool SelectScene::init(int initialTab) {
         addChild(roleCards[i]);
         redrawRoleCard(i);
     }
-    auto* back = TextButton::create(text("return_1"), {160, 60}, kBackColour, [] {
-        if (auto* lobby = ReadyScene::scene()) engine::Director::getInstance()->replaceScene(lobby);
-    });
+    auto* back = ReadyScene::createReturnButton(size);
     if (!back) return false;
-    back->setPosition(size.width - 120, 60);
     addChild(back);
     auto* center = engine::NotificationCenter::getInstance();
     center->addObserver(this, "notification_update_package1", [this] { updatePackage1(nullptr); });

@@ -17,7 +17,6 @@ namespace {
 
 constexpr engine::Color4B kBackground{236, 214, 240, 255};
 constexpr engine::Color4B kBuyColour{242, 160, 16, 255};
-constexpr engine::Color4B kBackColour{64, 121, 175, 255};
 constexpr engine::Color4B kTextColour{92, 35, 32, 255};
 constexpr const char* kBoughtFlags[2] = {"GIFT_BUY250001", "GIFT_BUY250002"};
 constexpr const char* kOfferCodes[2] = {"02", "03"};
@@ -87,11 +86,8 @@ bool ShopScene::init(const int&, const int&) {
         addChild(packageButtons[card]);
         if (engine::UserSettings::getInstance()->getBoolForKey(kBoughtFlags[card], false)) markBought(card);
     }
-    auto* back = TextButton::create(text("return_1"), {160, 60}, kBackColour, [] {
-        if (auto* lobby = ReadyScene::scene()) engine::Director::getInstance()->replaceScene(lobby);
-    });
+    auto* back = ReadyScene::createReturnButton(size);
     if (!back) return false;
-    back->setPosition(size.width - 120, 60);
     addChild(back);
 
     auto* center = engine::NotificationCenter::getInstance();
