@@ -2,12 +2,15 @@
 
 #include <cstdlib>
 
+#include "Actors/Pet.h"
+#include "Actors/Role.h"
 #include "Data/DBManager.h"
 #include "Data/GlobalData.h"
 #include "Data/TaskManger.h"
 #include "Scenes/BackgroundLayer.h"
 #include "Scenes/GameScene.h"
 #include "Scenes/GameUILayer.h"
+#include "Scenes/ResultLayer.h"
 #include "Services/GameClock.h"
 #include "Services/RandNum.h"
 #include "Services/RandomSource.h"
@@ -19,6 +22,7 @@
 #include "engine/render/SpriteFrameCache.h"
 #include "engine/scene/Director.h"
 #include "engine/tilemap/TileMap.h"
+#include "engine/ui/Widget.h"
 
 namespace {
 
@@ -118,6 +122,10 @@ void GameLayer::loadLayer() {
     if (BackgroundLayer* background = GameScene::shareBackgroundLayer()) background->createBackgroundMap(runTheme);
     screenSize = engine::Director::getInstance()->getWinSize();
     if (hud) hud->setRolesHead();
+    loadTeam();
+    int petId = -1;
+    DBManager::getInstance()->getSelectPet(petId);
+    loadPet(petId);
 
     speedUpBanner = engine::Armature::create("jiasu");
     if (speedUpBanner) {
@@ -164,13 +172,14 @@ void GameLayer::onExit() {
 }
 
 void GameLayer::update(float dt) {
-    // Still to join, each in its place: the runner's and the pet's steps with the
-    // death tests (after the scroll) and the boss timers (before the course extension).
     if (paused) return;
     clearOldMap();
     spawnPendingMonsters();
     updateSpeedTier();
     updateScreen(dt);
+    if (currentRunner) currentRunner->update(dt);
+    if (Pet* pet = getPet()) pet->update(dt);
+    checkRunnerOut();
     if (GameUILayer* hud = GameScene::shareUILayer()) {
         const GlobalData* state = GlobalData::getInstance();
         hud->updateDistanceNum(state->runDistance);
@@ -184,9 +193,9 @@ void GameLayer::update(float dt) {
 }
 
 void GameLayer::rollForBoss() {
-    // The runner's start and death dashes hold the roll off too; they join with the runners.
     const int distance = GlobalData::getInstance()->runDistance;
     if (distance <= kBossRollFrom || runMode != RunMode::Normal || bonusReady) return;
+    if (currentRunner && (currentRunner->getStartFlyTrue() || currentRunner->getDeathFlyTrue())) return;
     if (distance - lastBossRoll <= kBossRollGap) return;
     lastBossRoll = distance;
     bossChance += kBossChanceStep;
@@ -200,10 +209,6 @@ void GameLayer::rollForBoss() {
     runMode = RunMode::Boss;
     bossWarning = true;
     bossChance = kBossChanceStart;
-}
-
-float GameLayer::getRunnerX() const {
-    return kRunnerScreenShare * screenSize.width - getPositionX();
 }
 
 void GameLayer::updateSpeedTier() {
@@ -253,6 +258,7 @@ void GameLayer::speedUp() {
 }
 
 void GameLayer::updateScreen(float dt) {
+    if (currentRunner && currentRunner->getState() == Role::PState::Dead) return;
     const int speed = getScrollSpeed();
     if (!scrollStop) {
         setPositionX(getPositionX() - static_cast<float>(speed));
@@ -264,20 +270,32 @@ void GameLayer::updateScreen(float dt) {
 }
 
 void GameLayer::endRelife(int kind) {
+    // An offer is taken while the run is paused, and a paused layer runs no timers:
+    // the delays run on the run scene, which is never paused.
+    engine::Node* clock = GameScene::shareGameScene();
+    if (!clock) clock = this;
     switch (kind) {
-        case kShowGiftOffer: {
-            // An offer is taken while the run is paused, and a paused layer runs no timers:
-            // the delay runs on the run scene, which is never paused.
-            engine::Node* clock = GameScene::shareGameScene();
-            if (!clock) clock = this;
-            clock->scheduleOnce(
-                [](float) { engine::NotificationCenter::getInstance()->postNotification("notification_show_gift"); },
-                kRelifeDelay, "show_gift");
+        case kReviveNow:
+            ClickedEvent(kClickRevive, static_cast<int>(engine::ui::TouchEventType::Ended));
             break;
-        }
+        case kShowResult:
+            clock->scheduleOnce([](float) { addMesh(); }, kRelifeDelay, "show_result");
+            break;
+        case kShowGiftOffer:
+            clock->scheduleOnce([](float) { addNotification(); }, kRelifeDelay, "show_gift");
+            break;
         default:
-            // Revive and result belong to the run's death flow, which joins with the runners.
-            engine::log("GameLayer::endRelife(%d): no death flow in this run", kind);
             break;
     }
+}
+
+void GameLayer::addMesh() {
+    engine::Scene* scene = engine::Director::getInstance()->getRunningScene();
+    if (!scene || !GameScene::shareGameLayer()) return;
+    SoundManager::sharedSoundManager()->playResultSound(false);
+    if (ResultLayer* result = ResultLayer::create()) scene->addChild(result, ResultLayer::kZOrder);
+}
+
+void GameLayer::addNotification() {
+    engine::NotificationCenter::getInstance()->postNotification("notification_show_gift");
 }

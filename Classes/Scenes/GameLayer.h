@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <deque>
 #include <list>
 #include <memory>
@@ -91,8 +92,13 @@ public:
     void removeBlock(engine::Node* block);
 
     // --- run follow-ups ------------------------------------------------------------
-    /// Called by the offer grants on the live run (main thread).
+    /// Called by the offer grants on the live run (main thread): the revive at once, or
+    /// after 1 s the result (addMesh) or the gift notification (addNotification).
     virtual void endRelife(int kind);
+    /// The result overlay with its sound on the running run scene; nothing once the run is gone.
+    static void addMesh();
+    /// Posts "notification_show_gift".
+    static void addNotification();
 
     // --- read accessors ------------------------------------------------------------
     RunMode getRunMode() const { return runMode; }
@@ -102,9 +108,9 @@ public:
     int getRunTheme() const { return runTheme; }
     int getSpeedTier() const { return speedTier; }
     float getCourseEnd() const { return courseEnd; }
-    /// Points per frame the world scrolls by: the runner's integer speed once runners
-    /// join the run; until then the start speed.
-    int getScrollSpeed() const { return kStartSpeed; }
+    /// Points per frame the world scrolls by: the current runner's integer speed; the
+    /// start speed while the run has no runner.
+    int getScrollSpeed() const;
     /// The runner's x in layer coordinates; while no runner exists, the place it would
     /// hold on screen (kRunnerScreenShare of the screen width).
     float getRunnerX() const;
@@ -289,6 +295,10 @@ public:
     /// other indexes, or no runner, do nothing.
     void usePropForRole(int propIndex);
 
+private:
+    /// The profile's count of the prop.
+    static int ownedProps(int propIndex);
+
     // The boss and the pet.
 public:
     static constexpr int kPetZ = 5;  ///< the pet's z among the layer's children
@@ -301,8 +311,6 @@ public:
     void createGiftMonster(int kind, const engine::Vec2& position);
     /// The way back after the boss died runs (set by bossDeadGift).
     bool isBossLeaving() const { return bossLeaving; }
-    /// The current runner (the layer's runner child), or null.
-    Role* getRole() const;
     /// The run's pet, or null.
     Pet* getPet() const;
     /// Creates the pet of `petId` (140001..140009), adds it at kPetZ and keeps it for the
@@ -347,4 +355,51 @@ private:
     void lowerGroup(int group);
     /// Nodes on the running scene that the tutorial lifted; kept alive until they are back.
     std::vector<TutorialLift> tutorialLifted;
+
+    // The team of runners: loading, hand-over, the death flow and revive, the pet's carry.
+public:
+    static constexpr int kTeamSlots = 3;
+    static constexpr int kRunnerZ = 2;             ///< the current runner's z among the layer's children
+    static constexpr float kRunnerStartY = 300;    ///< points: where a runner taking over starts
+    /// The current runner, or null while the run has none (an empty first team slot).
+    Role* getRole() const { return currentRunner; }
+    /// The team runner of slot 1..3, or null.
+    Role* getTeamRunner(int slot) const;
+    int getTeamCount() const { return teamCount; }
+    int getCurrentSlot() const { return currentSlot; }
+    int getReserveCount() const { return reserveCount; }
+    bool isDeathDashUsed() const { return deathDashUsed; }
+    /// Puts one spent team member back in reserve and lights its head; nothing once
+    /// every other member is in reserve.
+    void addRoleTeam();
+    /// Per-frame callback of the pet's carry of a fallen runner: steps the pet.
+    void updateSaveDownRole(float dt);
+    /// End of the pet's carry: the runner falls back onto a cleared course.
+    void rebornOver();
+    /// Whether the pet's carry of a fallen runner runs.
+    bool isPetCarrying() const { return petCarrying; }
+
+protected:
+    /// Takes `runners` (by slot 1..3 at index 0..2, null for an empty slot) as the
+    /// run's team; the first becomes the current runner at its start place. The load
+    /// sequence hands it the runners made from the profile's team.
+    void setTeam(const std::array<Role*, kTeamSlots>& runners);
+    int teamPickupMark = 0;  ///< 0, then 200 and 600 after the scrolling's two team pickups
+
+private:
+    void loadTeam();
+    /// Frame-step tests of a runner pushed off the left edge or fallen below the screen.
+    void checkRunnerOut();
+    void startPetCarry();
+    void spawnTeamPickups();
+    /// Replaces the current runner by the team runner of `slot` at the start place, at
+    /// the current speed, with a one-second dash.
+    void takeOver(int slot);
+    engine::RefPtr<Role> teamRunners[kTeamSlots];
+    Role* currentRunner = nullptr;  ///< one of teamRunners
+    int teamCount = 0;
+    int currentSlot = 1;
+    int reserveCount = 0;
+    bool deathDashUsed = false;
+    bool petCarrying = false;
 };

@@ -4,6 +4,7 @@
 #include <cstdlib>
 
 #include "Actors/Monster.h"
+#include "Actors/Pet.h"
 #include "Actors/Role.h"
 #include "Data/GlobalData.h"
 #include "Scenes/GameLayer.h"
@@ -26,7 +27,6 @@ constexpr int kGuidePausePromptZ = 125;
 constexpr int kGuidePausePromptBelowStep = 2;  // tutorial steps below this get the tutorial's own prompt
 
 constexpr int kBossTag = 100;
-constexpr float kRunnerStartY = 300;  // points
 
 constexpr int kBegan = static_cast<int>(engine::ui::TouchEventType::Began);
 constexpr int kEnded = static_cast<int>(engine::ui::TouchEventType::Ended);
@@ -102,10 +102,9 @@ void GameLayer::openPauseOverlay() {
 }
 
 void GameLayer::revive() {
-    // Still to join once the layer keeps its team: every spent member back (addRoleTeam,
-    // three times) and the first member taking over at 0.2 screen widths and 300 points
-    // high with a one-second dash, at the current runner's speed.
+    for (int i = 0; i < kTeamSlots; ++i) addRoleTeam();
     gameResume();
+    takeOver(1);
     paused = false;
 }
 
@@ -113,7 +112,7 @@ void GameLayer::gamePause() {
     // The blocks, the laid maps, the banners, the background and the HUD keep going.
     pause();
     if (Role* runner = getRole()) runner->rolePause();
-    // The pet joins with its class.
+    if (Pet* pet = getPet()) pet->petPause();
     if (runMode == RunMode::Boss) {
         if (auto* boss = dynamic_cast<Monster*>(getChildByTag(kBossTag))) boss->pauseMonster();
     }
@@ -125,6 +124,7 @@ void GameLayer::gameResume() {
     SoundManager::sharedSoundManager()->resumeMusic();
     resume();
     if (Role* runner = getRole()) runner->roleResume();
+    if (Pet* pet = getPet()) pet->petResume();
     if (runMode == RunMode::Boss) {
         if (auto* boss = dynamic_cast<Monster*>(getChildByTag(kBossTag))) boss->resumeMonster();
     }

@@ -41,13 +41,6 @@ Pet* createPetOf(int petId) {
 
 }  // namespace
 
-Role* GameLayer::getRole() const {
-    for (engine::Node* child : getChildren()) {
-        if (auto* runner = dynamic_cast<Role*>(child)) return runner;
-    }
-    return nullptr;
-}
-
 Pet* GameLayer::getPet() const {
     return static_cast<Pet*>(livePet.get());
 }

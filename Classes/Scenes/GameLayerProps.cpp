@@ -26,13 +26,13 @@ constexpr int kStartPropHint = 15;         // guide index of the start-prop hint
 constexpr int kStartPropHintTag = 2090;    // the start-prop hint on the running scene
 constexpr const char* kPropHintSetting = "PROP_GUIDE";
 
-int ownedProps(int propIndex) {
+}  // namespace
+
+int GameLayer::ownedProps(int propIndex) {
     int count = 0;
     DBManager::getInstance()->getPropNumByIndex(propIndex, count);
     return count;
 }
-
-}  // namespace
 
 void GameLayer::showProps(float) {
     engine::Scene* scene = engine::Director::getInstance()->getRunningScene();

@@ -1,5 +1,4 @@
-// What the runner asks of the run world when a dash ends, a boss-map runner
-// dies or a dead runner has fallen out of sight.
+// What the runner asks of the run world when a dash ends or a boss-map runner dies.
 #include "Data/GlobalData.h"
 #include "Data/TaskManger.h"
 #include "Scenes/BackgroundLayer.h"
@@ -41,11 +40,4 @@ void GameLayer::levelBossMap() {
     lastBossRoll = GlobalData::getInstance()->runDistance + kBossRollPause;
     if (BackgroundLayer* background = GameScene::shareBackgroundLayer()) background->createBackgroundMap(runTheme);
     // The runner's dash over the fresh course joins with the layer's team of runners.
-}
-
-void GameLayer::showRebornView() {
-    // Without a team in reserve, death props or overlays yet, the run ends here: it stops.
-    engine::log("GameLayer: the runner is out; the run stops");
-    gamePause();
-    paused = true;
 }

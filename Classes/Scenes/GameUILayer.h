@@ -123,6 +123,9 @@ public:
     /// Blink tick of the lifted heads (every 0.5 s): the second head slot lit, then dimmed.
     void updateHeadColor(float dt);
 
+    /// Shows a run offer's dialog (2, 4 or 5, see GameUILayerGiftOffer) above the HUD.
+    void presentOffer(int offer);
+
 protected:
     GameUILayer() = default;
     template <class T, class... Args>
@@ -137,7 +140,6 @@ private:
     void listenToScreenHalves();
     /// Sends a jump or slide to the run unless it is paused or its runner is dead.
     void sendRunCommand(int command, engine::ui::TouchEventType type);
-    void presentOffer(int offer);
 
     bool tutorialRun = false;
     bool distanceFrozen = false;

@@ -23,12 +23,17 @@ constexpr engine::Size kButtonSize{180, 64};   // points
 
 struct OfferRow {
     int offer;
-    int packageId;
+    int packageId;           ///< 0: no package row, the texts come from the language table
+    const char* titleKey;    ///< language keys of an offer without a package row
+    const char* detailsKey;
     const char* takeCode;
     const char* declineCode;
 };
-// A declined offer goes on exactly as the taken one would, without its goods.
-constexpr OfferRow kOffers[] = {{2, 250001, "02", "GIFT1"}, {4, 250003, "04", "GIFT2"}};
+// A declined package goes on exactly as the taken one would, without its goods; a
+// declined revive pack ends the run with its result, as a declined revive does.
+constexpr OfferRow kOffers[] = {{2, 250001, nullptr, nullptr, "02", "GIFT1"},
+                                {4, 250003, nullptr, nullptr, "04", "GIFT2"},
+                                {5, 0, "relive_1", "relive_des_1", "05", "YES"}};
 
 const OfferRow* rowOf(int offer) {
     for (const OfferRow& row : kOffers) {
@@ -57,7 +62,12 @@ bool GameUILayerGiftOffer::init(int offerNumber) {
     offer = offerNumber;
 
     GiftPackagePrice package;
-    DBManager::getInstance()->getGiftPackageByID(row->packageId, package);
+    if (row->packageId) {
+        DBManager::getInstance()->getGiftPackageByID(row->packageId, package);
+    } else {
+        package.name = languageText(row->titleKey);
+        package.description = languageText(row->detailsKey);
+    }
     auto* panel = engine::LayerColor::create(kPanel, kPanelSize.width, kPanelSize.height);
     auto* name = engine::Label::createWithSystemFont(package.name, "", 32);
     auto* goods = engine::Label::createWithSystemFont(package.description, "", 22, kPanelSize.width - 60);

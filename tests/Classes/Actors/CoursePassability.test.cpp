@@ -86,7 +86,7 @@ protected:
         while (!layer->getPendingSpawns().empty()) layer->spawnPendingMonsters();
 
         runner = RunnerHarness::create(110001);
-        layer->addChild(runner, 2);
+        layer->setTeam({runner, nullptr, nullptr});
         runner->setPosition(Role::kScreenShare * CourseSim::kScreenWidth, 300);
         runner->setRoleAndMapSpeedX(speed);
         runner->info.runSpeed = static_cast<float>(speed);

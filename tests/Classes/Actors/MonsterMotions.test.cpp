@@ -258,8 +258,8 @@ TEST_F(MonsterMotions, AMagnetisedCoinAcceleratesTowardsItsTarget) {
 TEST_F(MonsterMotions, TheMagnetPullsToTheMiddleOfTheRunnersHeight) {
     Role1* runner = Role1::create();
     ASSERT_NE(runner, nullptr);
+    layer->setTeam({runner, nullptr, nullptr});
     runner->setPosition(runnerX, 150);
-    layer->addChild(runner, 2);
     const engine::Size size = runner->getContentSize();
     ASSERT_GT(size.height, 0);
     EXPECT_EQ(layer->getMagnetTarget(), engine::Vec2(runnerX, 150 + size.height / 2));

@@ -124,7 +124,7 @@ TEST_F(RoleLooks, BoxAndBodyAnchorFollowRoleStateAndScale) {
         layer = nullptr;
         emptyLayer();
         runner = RunnerHarness::create(c.role);
-        layer->addChild(runner);
+        layer->setTeam({runner, nullptr, nullptr});
         runner->setPosition(300, 200);
         runner->state = c.state;
         runner->jumpCount = c.jumpCount;

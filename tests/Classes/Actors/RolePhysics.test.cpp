@@ -70,7 +70,7 @@ TEST_F(RolePhysics, RunningOffALedgeSpendsTheFirstJump) {
     emptyLayer();
     addPlatform(-1000, 0, 1300, kGround);  // ends at x 300
     runner = RunnerHarness::create(110001);
-    layer->addChild(runner, 2);
+    layer->setTeam({runner, nullptr, nullptr});
     runner->setPosition(200, kGround);
     runner->setRoleState(PState::Running, -1);
     for (int i = 0; i < 30 && runner->getState() == PState::Running; ++i) frame();

@@ -89,7 +89,7 @@ protected:
         if (!layer) emptyLayer();
         addPlatform(-1000, 0, 200000, kGround);
         runner = RunnerHarness::create(roleId);
-        layer->addChild(runner, 2);
+        layer->setTeam({runner, nullptr, nullptr});
         runner->setPosition(Role::kScreenShare * 960, kGround);
         runner->setRoleState(Role::PState::Running, -1);
         runner->stepX = runner->info.runSpeed;

@@ -107,8 +107,8 @@ TEST_F(PayReturn, FirstPackageInARunLeadsOnByDistance) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.metres);
         settings()->removeKey("GIFT_BUY250001");
-        bridge().events.clear();
         RecordingGameLayer* run = startRun(c.metres);
+        bridge().events.clear();
         state()->payReturn("02");
         EXPECT_EQ(state()->pendingGiftOffer, c.pendingOffer);
         EXPECT_EQ(run->relifes, (std::vector<int>{GameLayer::kShowGiftOffer}));

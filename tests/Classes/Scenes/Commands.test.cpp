@@ -232,13 +232,14 @@ TEST_F(RunSceneCommands, GoingToTheBackgroundPausesTheLiveRun) {
 
 TEST_F(RunSceneCommands, TutorialReplayStartsAgainFromTheFirstTutorialMap) {
     state()->guideStep = 0;
+    db()->setSelectRoleByIndex(0, 110001);
     runScene(GameScene::create());
     GameLayer* live = GameScene::shareGameLayer();
     GameUILayer* hud = GameScene::shareUILayer();
     ASSERT_NE(live, nullptr);
     ASSERT_NE(hud, nullptr);
-    RunnerProbe* runner = RunnerProbe::create();
-    live->addChild(runner, 2);
+    Role* runner = live->getRole();
+    ASSERT_NE(runner, nullptr);
     stepFrames(30);
     live->setScrollStop(true);
     hud->setDistanceFrozen(true);

@@ -268,10 +268,11 @@ TEST_F(GuideLifts, TheFrameStepEndsWithTheLiftsTheRaiseFlagsAskFor) {
     hud->raiseProp = true;
     layer->setRunPaused(true);
     layer->update(1.0f / 60);
-    EXPECT_NE(layer->getRole(), nullptr) << "a paused step lifts nothing";
+    ASSERT_NE(layer->getRole(), nullptr);
+    EXPECT_EQ(layer->getRole()->getParent(), layer) << "a paused step lifts nothing";
     layer->setRunPaused(false);
     layer->update(1.0f / 60);
-    EXPECT_EQ(layer->getRole(), nullptr) << "the runner left the layer";
+    EXPECT_EQ(layer->getRole()->getParent(), stage()) << "the runner left the layer";
     EXPECT_EQ(layer->getChildByTag(988), nullptr);
     EXPECT_NE(stage()->getChildByTag(988), nullptr);
 }

@@ -24,6 +24,7 @@ public:
     using GameLayer::props;
     using GameLayer::runMode;
     using GameLayer::scrollStop;
+    using GameLayer::setTeam;
 
     static CommandRecorder* create() { return engine::createObject<CommandRecorder>(); }
     bool init() override { return engine::Layer::init(); }
@@ -81,7 +82,7 @@ protected:
     /// A running runner as the layer's current runner (at z 2, where the layer keeps it).
     RunnerProbe* addRunner() {
         RunnerProbe* runner = RunnerProbe::create();
-        layer->addChild(runner, 2);
+        layer->setTeam({runner, nullptr, nullptr});
         runner->setRoleState(Role::PState::Running, 0);
         return runner;
     }

@@ -30,6 +30,7 @@ public:
     using GameLayer::runMode;
     using GameLayer::scrollStop;
     using GameLayer::secondHalfPending;
+    using GameLayer::setTeam;
     using GameLayer::specialMapCount;
     using GameLayer::speedTier;
     using GameLayer::startCourse;
@@ -58,6 +59,9 @@ class RunWorldFixture : public ServicesFixture {
 protected:
     void SetUp() override {
         ServicesFixture::SetUp();
+        // Runs start without a team or a pet unless a test chooses them.
+        for (int slot = 0; slot < GameLayer::kTeamSlots; ++slot) db()->setSelectRoleByIndex(slot, -1);
+        db()->setSelectPet(-1);
         scene = runEmptyScene();
     }
     void TearDown() override {
