@@ -4,6 +4,8 @@
 
 #include "Data/DBManager.h"
 #include "Data/GlobalData.h"
+#include "Scenes/GameScene.h"
+#include "Scenes/PopLayer.h"
 #include "Scenes/SelectScene.h"
 #include "Scenes/ShopScene.h"
 #include "Scenes/TextButton.h"
@@ -25,6 +27,9 @@ constexpr engine::Color4B kMenuColour{242, 160, 16, 255};
 constexpr engine::Size kButtonSize{220, 70};  // points
 constexpr const char* kRolePhotos = "pictures/RolePhotos.plist";
 constexpr const char* kUpdateMoney = "notification_update_money";
+constexpr int kTutorialFinished = 100;  // guide step
+constexpr int kRunCostSweets = 1;
+constexpr int kShopPromptZ = 300;
 
 constexpr engine::Size kReturnSize{160, 60};
 constexpr engine::Color4B kReturnColour{64, 121, 175, 255};
@@ -83,10 +88,8 @@ bool ReadyScene::init() {
         addChild(propCounts);
     }
 
-    auto* start = TextButton::create(text("startGame"), kButtonSize, kStartColour, [] {
-        // The run scene arrives with the run world; until then the lobby stays.
-        engine::log("ReadyScene: no run scene yet");
-    });
+    auto* start = TextButton::create(text("startGame"), kButtonSize, kStartColour, [this] { onStartClicked(); });
+    startButton = start;
     auto* team = TextButton::create(text("selectRole"), kButtonSize, kMenuColour, [] {
         if (auto* next = SelectScene::scene(0)) engine::Director::getInstance()->replaceScene(next);
     });
@@ -160,4 +163,28 @@ void ReadyScene::updateRankTier() {
     int level = 0;
     DBManager::getInstance()->getRankOrder(rank, level);
     GlobalData::getInstance()->rankTier = level;
+}
+
+void ReadyScene::onStartClicked() {
+    DBManager* db = DBManager::getInstance();
+    if (GlobalData::getInstance()->guideStep == kTutorialFinished) {
+        int sweets = 0, coins = 0, diamonds = 0;
+        db->getMoney(sweets, coins, diamonds);
+        if (sweets < kRunCostSweets) {
+            engine::Scene* scene = engine::Director::getInstance()->getRunningScene();
+            PopLayer* prompt = PopLayer::create(text("message_1"), PopLayer::kMessage, 0, 0);
+            if (scene && prompt) scene->addChild(prompt, kShopPromptZ);
+            return;
+        }
+        db->setMoney(-kRunCostSweets, 0, 0);
+        db->saveGameConfig();
+    }
+    // A second tap while the scene is being replaced must not start a second run.
+    if (startButton) startButton->setEnabled(false);
+    startGame();
+}
+
+void ReadyScene::startGame() {
+    SoundManager::sharedSoundManager()->stopBackMusic();
+    if (GameScene* run = GameScene::create()) engine::Director::getInstance()->replaceScene(run);
 }

@@ -26,6 +26,11 @@ public:
     WalletBar* getWallet() const { return wallet; }
     /// Observer of "notification_update_money": the wallet, then the prop counts.
     void getUpdateNum(engine::Ref* sender);
+    /// The start button's rule: after the tutorial a run costs one sweet (without one,
+    /// a prompt and no run); the button then goes dead and the run starts.
+    void onStartClicked();
+    /// Stops the lobby music and replaces the lobby with a new run.
+    static void startGame();
 
 private:
     void updatePropNum();
@@ -34,4 +39,5 @@ private:
 
     WalletBar* wallet = nullptr;
     engine::Label* propCounts = nullptr;
+    TextButton* startButton = nullptr;
 };
