@@ -267,6 +267,7 @@ void GameLayer::updateScreen(float dt) {
     if (runMode == RunMode::Normal || runMode == RunMode::Tutorial) {
         GlobalData::getInstance()->pixelDistance += static_cast<float>(speed);
     }
+    spawnTeamPickups();
 }
 
 void GameLayer::endRelife(int kind) {

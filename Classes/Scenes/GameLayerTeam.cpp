@@ -2,6 +2,7 @@
 // and the pet's carry of a runner that fell.
 #include <string>
 
+#include "Actors/Monster.h"
 #include "Actors/Pet.h"
 #include "Actors/Role1.h"
 #include "Actors/Role2.h"
@@ -24,6 +25,7 @@
 #include "engine/actions/Actions.h"
 #include "engine/base/Log.h"
 #include "engine/scene/Director.h"
+#include "engine/storage/UserSettings.h"
 
 namespace {
 
@@ -35,6 +37,16 @@ constexpr float kTakeOverDash = 1.0f;     // seconds
 constexpr float kCarryTime = 2.0f;        // seconds the pet lifts a fallen runner
 constexpr float kCarryHeight = 500;       // points: where the pet drops the runner again
 constexpr const char* kCarryStepKey = "save_down_role";
+
+// The scrolling brings a team of two or three two team pickups per run.
+constexpr const char* kTeamPickupGuideSetting = "HERO_AVATAR_GUIDE";
+constexpr float kFirstPickupGuidedMetres = 1;  // while the pickup is still to be explained
+constexpr float kFirstPickupMetres = 500;
+constexpr float kSecondPickupMetres = 1000;
+constexpr int kFirstPickupDone = 100, kFirstPickupMark = 200;  // values of the team pickup mark
+constexpr int kSecondPickupDone = 400, kSecondPickupMark = 600;
+constexpr float kSecondPickupAhead = 100;  // points beyond the runner's right edge
+constexpr float kSecondPickupY = 20;       // points
 
 /// A new runner of `roleId`, or null for an id that is no role.
 Role* createRoleOf(int roleId) {
@@ -116,6 +128,21 @@ void GameLayer::addRoleTeam() {
     int head = currentSlot + reserveCount;
     if (head > teamCount) head -= teamCount;
     if (GameUILayer* hud = GameScene::shareUILayer()) hud->linghtRolesHead(head);
+}
+
+void GameLayer::spawnTeamPickups() {
+    if (!teamRunners[1] || !currentRunner) return;
+    const float metres = GlobalData::getInstance()->pixelDistance / Role::kPointsPerMetre;
+    const bool guided = engine::UserSettings::getInstance()->getBoolForKey(kTeamPickupGuideSetting, true);
+    const float right = currentRunner->getPositionX() + currentRunner->getContentSize().width;
+    if (metres >= (guided ? kFirstPickupGuidedMetres : kFirstPickupMetres) && teamPickupMark < kFirstPickupDone) {
+        createFlyMonsters(Monster::TeamPickup, {right, screenSize.height});
+        teamPickupMark = kFirstPickupMark;
+    }
+    if (metres >= kSecondPickupMetres && teamPickupMark < kSecondPickupDone) {
+        createFlyMonsters(Monster::TeamPickup, {right + kSecondPickupAhead, kSecondPickupY});
+        teamPickupMark = kSecondPickupMark;
+    }
 }
 
 void GameLayer::takeOver(int slot) {
