@@ -80,6 +80,7 @@ GameLayer* Pet::gameLayer() const {
 }
 
 void Pet::update(float dt) {
+    if (allPropsActive) examPetCollisionWithProps();
     GameLayer* layer = gameLayer();
     const Role* runner = layer ? layer->getRole() : nullptr;
     if (runner) {
@@ -95,6 +96,7 @@ void Pet::update(float dt) {
             setPosition(at.x - kBehind, at.y + kAbove);
         }
     }
+    if (petInfo.collectsFlyStars && layer) layer->getFlyStarForPet(this);
     runSpawners(dt);
     if (petInfo.hasClearScreen) {
         petInfo.clearTimer += dt;
@@ -203,6 +205,11 @@ void Pet::exeTheProp(PROPNUM action) {
         case PROPNUM::None:
             break;
     }
+}
+
+void Pet::examPetCollisionWithProps() {
+    GameLayer* layer = gameLayer();
+    if (Role* runner = layer ? layer->getRole() : nullptr) runner->collectPropsIn(getBoundingBox());
 }
 
 void Pet::drop(int kind, int count) {

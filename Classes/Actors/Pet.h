@@ -13,9 +13,9 @@ class GameLayer;
 
 /// The runner's companion: it floats behind and above the current runner, bobbing
 /// while the runner is on the ground, and uses its one skill from the pet tables:
-/// knocking bullets away, carrying a fallen runner back, drawing all props to
-/// itself, clearing the monsters ahead or dropping pick-ups. Taking what it touches
-/// (fly stars, props while it draws them) joins with the runner's pick-ups.
+/// picking up fly stars, knocking bullets away, carrying a fallen runner back,
+/// drawing all props to itself, clearing the monsters ahead or dropping pick-ups.
+/// What it picks up counts as taken by the runner.
 ///
 /// A child of the game layer, which runs its step right after the runner's (the pet
 /// schedules nothing itself). Pet1..Pet9 make the body and fill the run parameters.
@@ -55,6 +55,9 @@ public:
     void exeTheProp(PROPNUM action);
     /// One frame of the flight ahead of the runner, the action there and the way back.
     void petFlyToRoleHead(float dt);
+    /// Hands every prop touching the pet to the current runner, as if the runner took
+    /// it, and takes it out of the prop list.
+    void examPetCollisionWithProps();
     /// Movement events of the body: a loop of "skill" drops the spawner's pick-ups, then "run".
     void animationEvent(engine::Armature* animation, engine::MovementEventType type, const std::string& movement);
 

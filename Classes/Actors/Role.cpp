@@ -20,9 +20,6 @@ constexpr float kShieldFrameInterval = 0.01f;  // seconds per animation frame
 constexpr float kShieldScale = 1.2f;
 constexpr float kShieldX = 20, kShieldY = 58;  // points, in the runner's space
 constexpr int kShieldZ = 100;
-constexpr float kShakeHeight = 10;   // points
-constexpr float kShakeTime = 0.1f;   // seconds each way
-constexpr int kShakeTag = 1005;
 constexpr float kSpeedStep = 2;      // points per frame per acceleration
 constexpr float kLastSpeedStep = 1;  // from 15 to the top speed
 
@@ -87,7 +84,9 @@ bool Role::initRole(int id) {
 
 void Role::onEnter() {
     Node::onEnter();
-    if (info.hasStartDash) setRoleState(PState::Fly, -1.0f);
+    // A tutorial lift takes the runner off the layer and back: that is no new start.
+    if (startDashDue && info.hasStartDash) setRoleState(PState::Fly, -1.0f);
+    startDashDue = false;
     if (GameUILayer* hud = GameScene::shareUILayer()) hud->setUpdateImageVisible(info.earlyBonus);
 }
 
@@ -119,16 +118,8 @@ engine::Rect Role::boundingBox() {
 }
 
 void Role::shakeLayer() {
-    GameLayer* layer = gameLayer();
-    if (!layer) return;
-    // A runner that lands again while giant must not add a second shake.
-    layer->stopActionByTag(kShakeTag);
-    layer->setPositionY(0);
-    engine::Action* shake = engine::RepeatForever::create(
-        engine::Sequence::create(engine::MoveBy::create(kShakeTime, engine::Vec2(0, kShakeHeight)),
-                                 engine::MoveBy::create(kShakeTime, engine::Vec2(0, -kShakeHeight))));
-    shake->setTag(kShakeTag);
-    layer->runAction(shake);
+    // A runner that lands again while giant must not add a second shake: the layer restarts its one.
+    if (GameLayer* layer = gameLayer()) layer->shakeWorld();
 }
 
 void Role::setRoleState(const PState& newState, const float& duration) {
@@ -257,6 +248,7 @@ void Role::roleResume() {
 
 void Role::resetRoleData() {
     info = infoBackup;
+    startDashDue = true;
     if (info.hasStartDash) info.startDashDistance += static_cast<float>(GlobalData::getInstance()->runDistance);
     flySoundId = SoundManager::kNoEffect;
 }

@@ -10,6 +10,7 @@ namespace engine {
 class Armature;
 }
 class GameLayer;
+class Monster;
 
 /// The runner under the player's control. It lives in the game layer's
 /// coordinates as the layer's child; the layer steps it once per frame right
@@ -46,10 +47,29 @@ public:
 
     ~Role() override;
     bool init() override;
-    /// Starts the role's own start dash, if it has one.
+    /// Starts the role's own start dash, if it has one, the first time the runner
+    /// enters the scene after its creation or resetRoleData (a tutorial lift that
+    /// re-adds the runner does not start it again).
     void onEnter() override;
-    /// One frame: collision box, bookkeeping, then the handler of the current state.
+    /// One frame: collision box, the pick-ups, the contacts, bookkeeping, then the
+    /// handler of the current state.
     void update(float dt) override;
+
+    /// Takes every prop of the layer's prop list that the runner's box meets
+    /// (touching edges count) and takes it out of the list. Nothing while Dead.
+    void examRoleCollisionWithProps();
+    /// The block walk (while giant or dashing: breaks the first block met) and the
+    /// monster walk (springs, stomps, the dash, the giant's kick, the shield, the
+    /// blink, the pet's bullet save, death). Nothing while Dead.
+    void examRoleCollisionWithMonsters();
+    /// Applies one collected prop to this runner (score, sound, effect) and removes
+    /// it from the layer, so the pointer is dead afterwards; the caller takes it out
+    /// of its list. Also used for what the pet collects. Null is ignored.
+    void processPropsCollisionwithRole(Monster* prop);
+    /// Applies to this runner every listed prop (of `onlyKind`, when not negative)
+    /// whose box meets `box`, and takes each out of the prop list: the runner's own
+    /// walk and what the pet collects for it.
+    void collectPropsIn(const engine::Rect& box, int onlyKind = -1);
 
     /// Brings the content size and the body's anchor up to date for the current
     /// role and state and returns the box in the game layer's coordinates.
@@ -116,7 +136,25 @@ protected:
     /// The rising handlers (JumpUp and Pop) after their animation choice.
     void rise();
     void endDash();
+    /// Ends a dash the way its own end does: a timed dash clears ahead and enters a
+    /// readied bonus map, a distance dash clears its flags and a death dash dies.
+    void finishDash();
     void shakeLayer();
+    /// Thrown up at `share` of the jump speed (a spring or a stomp), moving at once.
+    void throwUp(float share);
+    /// The pick-ups and the contacts act on this layer: the runner's own, or the live
+    /// run's while the tutorial has lifted the runner.
+    GameLayer* contactLayer() const;
+    /// Score images and run score of a defeated monster.
+    void payDefeat(GameLayer& layer, const Monster& monster, bool explainFirst);
+    /// The bonus gauge's share of a sweet of `kind`.
+    void bonusGaugeStep(GameLayer& layer, int kind);
+    void takeGiantProp(GameLayer& layer);
+    /// What the monster walk does with the entry it tested.
+    enum class Contact { Keep, Unlist, Stop };
+    Contact touchMonster(GameLayer& layer, Monster* monster, const engine::Rect& box);
+    void kick(GameLayer& layer, Monster* monster);
+    void breakShield();
     /// The game layer the runner runs on (its parent), or null.
     GameLayer* gameLayer() const;
 
@@ -138,6 +176,7 @@ protected:
     engine::Size winSize;
     int deadBounce = kDeadBounce;
     bool handedOff = false;  ///< this death has been handed to the game layer
+    bool startDashDue = true;  ///< the next entering of the scene may start the role's start dash
     bool magnetOn = false;
     float magnetTimer = 0, magnetDuration = 0;
     float flyDuration = 0, flyTimer = 0;

@@ -33,6 +33,8 @@ void task(int amount, int key, int kind) {
 void Role::update(float dt) {
     // The box follows the state every frame, whether or not any object is tested against it.
     boundingBox();
+    examRoleCollisionWithProps();
+    examRoleCollisionWithMonsters();
     updateLogic(dt);
     switch (state) {
         case PState::Running: logicRunning(); break;
@@ -240,22 +242,30 @@ void Role::logicFly(float dt) {
         layer->generateBridges();
         layer->removeMonsters(kFlySweep * winSize.width);
     }
-    if (!info.hasStartDash && flyTimer >= flyDuration) {
-        endDash();
+    const bool timedDashOver = !info.hasStartDash && flyTimer >= flyDuration;
+    const bool distanceDashOver =
+        info.hasStartDash && static_cast<float>(GlobalData::getInstance()->runDistance) >= info.startDashDistance;
+    if (timedDashOver || distanceDashOver) {
+        finishDash();
+        if (timedDashOver) return;
+    }
+    flyTimer += dt;
+}
+
+void Role::finishDash() {
+    GameLayer* layer = gameLayer();
+    endDash();
+    if (!info.hasStartDash) {
         if (layer) {
             layer->removeMonsters(kFlyEndSweep * winSize.width);
             if (layer->isReadyForBonusMap()) layer->enterBnousMap();
         }
         return;
     }
-    if (info.hasStartDash && static_cast<float>(GlobalData::getInstance()->runDistance) >= info.startDashDistance) {
-        endDash();
-        info.hasStartDash = false;
-        if (layer) layer->removeMonsters(winSize.width);
-        startFly = false;
-        if (deathFly) setRoleState(PState::Dead, -1.0f);
-    }
-    flyTimer += dt;
+    info.hasStartDash = false;
+    if (layer) layer->removeMonsters(winSize.width);
+    startFly = false;
+    if (deathFly) setRoleState(PState::Dead, -1.0f);
 }
 
 void Role::endDash() {

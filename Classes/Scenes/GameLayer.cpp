@@ -128,10 +128,13 @@ void GameLayer::loadLayer() {
     loadPet(petId);
 
     speedUpBanner = engine::Armature::create("jiasu");
-    if (speedUpBanner) {
-        speedUpBanner->setMovementEventCallback(
-            [](engine::Armature* banner, engine::MovementEventType type, const std::string& movement) {
-                if (type == engine::MovementEventType::Complete && movement == "jiasu") banner->removeFromParent();
+    bonusBanner = engine::Armature::create("showtime");
+    // The layer outlives the banners' showings: onExit takes them off the scene and lets them go.
+    for (engine::Armature* banner : {speedUpBanner.get(), bonusBanner.get()}) {
+        if (!banner) continue;
+        banner->setMovementEventCallback(
+            [this](engine::Armature* armature, engine::MovementEventType type, const std::string& movement) {
+                animationEvent(armature, type, movement);
             });
     }
     scheduleUpdate();
@@ -165,8 +168,11 @@ void GameLayer::onEnter() {
 }
 
 void GameLayer::onExit() {
-    if (speedUpBanner) speedUpBanner->removeFromParent();
+    for (engine::Armature* banner : {speedUpBanner.get(), bonusBanner.get()}) {
+        if (banner) banner->removeFromParent();
+    }
     speedUpBanner.reset();
+    bonusBanner.reset();
     clearNowMap();
     Layer::onExit();
 }
@@ -185,6 +191,7 @@ void GameLayer::update(float dt) {
         hud->updateDistanceNum(state->runDistance);
         hud->updateScoreNum(static_cast<int>(state->runScore));
     }
+    playEffectInMap(dt);
     if (getPositionX() + courseEnd < screenSize.width + kCourseLead) {
         rollForBoss();
         createMap();

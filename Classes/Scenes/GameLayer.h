@@ -13,6 +13,7 @@
 
 namespace engine {
 class Armature;
+enum class MovementEventType;
 class Sprite;
 class TileMap;
 }  // namespace engine
@@ -270,11 +271,13 @@ private:
     // Called by the runner.
 public:
     /// Enters the bonus course at the screen's left edge: run mode Bonus, course
-    /// cleared, bonus progress 0, bonus background. Called when a timed dash ends
-    /// while the bonus map is ready.
+    /// cleared, bonus progress 0, bonus background; a runner who is not a giant yet
+    /// grows into an invincible giant and the layer shakes. Called when a timed dash
+    /// ends while the bonus map is ready, again from its first map if that happens in it.
     void enterBnousMap();
-    /// Leaves the boss map for the normal course, which goes on where it stopped;
-    /// the next boss roll comes at least 650 metres later.
+    /// Leaves the boss map (or its warning) for the normal course, which goes on where
+    /// it stopped; the next boss roll comes at least 650 metres later. Called by the
+    /// boss timers, by the boss at the end of its escape and by a runner who died there.
     void levelBossMap();
     /// The death flow once the dead runner has fallen out of sight outside the boss map.
     void showRebornView();
@@ -402,4 +405,79 @@ private:
     int reserveCount = 0;
     bool deathDashUsed = false;
     bool petCarrying = false;
+
+    // Boss and bonus maps.
+public:
+    static constexpr int kBossZ = 2;             ///< the boss's z among the layer's children (tag Boss::kLayerTag)
+    static constexpr int kFlashZ = 5;            ///< on the running scene: above the world, below the HUD
+    static constexpr int kBossWarningZ = 5;      ///< on the running scene
+    static constexpr int kBossWarningTag = 1009;
+    static constexpr int kBonusBannerZ = 255;    ///< on the running scene, above the HUD
+    static constexpr int kShakeActionTag = 1005; ///< the layer's shake: a new shake replaces the one running
+    /// The giant's shake of the world: y 0, then up 10 points in 0.1 s and down again,
+    /// forever; a shake already running starts over instead of adding a second.
+    void shakeWorld();
+    static constexpr float kBossWarningShowsAt = 3.5f;  ///< seconds of unpaused run after the boss roll
+    static constexpr float kBossMapBeginsAt = 6;        ///< seconds of unpaused run after the boss roll
+    static constexpr float kBossLeaveDelay = 5;         ///< seconds of unpaused run after bossDeadGift
+    /// The boss timers: the warning layout, the boss map's start, the way back after the
+    /// boss died. Part of every unpaused frame step; does nothing outside the boss map.
+    void playEffectInMap(float dt);
+    /// Starts the fight at the screen's left edge: fresh course, boss background, the boss
+    /// at 0.8 of the screen's width and height, the runner dashing for 1 s.
+    void enterBossMap();
+    /// The bonus map is earned (the sweets filled the bonus progress): no more boss rolls,
+    /// a 1 s dash, at whose end the runner enters the bonus map, and the bonus banner.
+    void readyForBonusMap();
+    /// Movement events of the speed-up and the bonus banner: a banner whose movement
+    /// completed leaves the scene; the layer keeps it for its next showing.
+    void animationEvent(engine::Armature* armature, engine::MovementEventType type, const std::string& movement);
+    /// Removes `node` from its parent; the end step of action sequences. Null is ignored.
+    static void removeNodeInScene(engine::Node* node);
+    bool isBossWarningUp() const { return bossWarning; }
+    /// The warning layout was put up in the current warning phase.
+    bool isBossWarningShown() const { return bossWarningShown; }
+    /// The bonus banner (kept by the layer, on the running scene only while it shows), or null.
+    engine::Armature* getBonusBanner() const { return bonusBanner.get(); }
+    /// The speed-up banner, likewise.
+    engine::Armature* getSpeedUpBanner() const { return speedUpBanner.get(); }
+
+protected:
+    float bossWarningTimer = 0;     ///< seconds since the boss roll, while the warning runs
+    bool bossWarningShown = false;  ///< the warning layout is up in this warning phase
+
+private:
+    /// The white full-screen flash that marks a change of map.
+    void flash();
+    /// Puts the warning layout on the running scene; it goes when its action ends.
+    void showBossWarning();
+    /// Shows a banner on the running scene, taking it off any parent it still has.
+    void showBanner(engine::Armature* banner, const engine::Vec2& position, int z, const std::string& movement);
+    /// Called for every boss map laid: past the 25th the boss is told to escape.
+    void orderBossEscape();
+    /// The runner's one-second dash onto a fresh course; nothing without a runner.
+    void dashOntoFreshCourse();
+    engine::RefPtr<engine::Armature> bonusBanner;
+
+    // What the runner's and the pet's contacts ask of the layer.
+public:
+    /// End of the flight of a monster kicked away by the giant runner: in the bonus
+    /// map it bursts into 1 to 5 bouncing gold coins; then it goes with its effect.
+    void kickMonsterCallBack(engine::Node* node);
+    /// The pet knocks a bullet away: its save action, and the bullet spins off to the
+    /// right for 0.8 s, then goes. The caller takes the bullet out of the monster list.
+    /// Returns true.
+    bool saveRoleFromBullt(Monster* bullet);
+    /// End of that flight: the bullet goes and the pet ends its save action.
+    void bulltDeleteCallBack(engine::Node* node);
+    /// The flight of an actor knocked off the course: it spins 1080 degrees in 0.8 s
+    /// while it flies right by `speed` x 48 + 500 points and to 0.3..0.8 screen
+    /// heights; then `land` of the layer that holds it then, or its plain removal.
+    void throwOff(Monster* actor, float speed, void (GameLayer::*land)(engine::Node*));
+    /// Every fly star the pet's box meets counts as taken by the runner and leaves the
+    /// prop list; nothing while the run has no runner.
+    void getFlyStarForPet(Pet* pet);
+    /// The bonus gate's reward for `coins` coins: 3 points a coin, at least 1, added to
+    /// the run score and shown by the HUD.
+    void showBonus(const int& coins);
 };

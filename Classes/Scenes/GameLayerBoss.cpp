@@ -1,13 +1,30 @@
-// The boss's prizes and the start of the way back out of the boss map.
+// The boss map: its timers and warning, the fight's start, the boss's escape order,
+// its prizes and the start of the way back.
+#include "Actors/Boss.h"
 #include "Actors/DynamicMonster.h"
 #include "Actors/StaticMonster.h"
 #include "Data/GlobalData.h"
+#include "Data/TaskManger.h"
+#include "Scenes/BackgroundLayer.h"
 #include "Scenes/GameLayer.h"
+#include "Scenes/GameScene.h"
 #include "Services/RandomSource.h"
+#include "engine/base/Log.h"
+#include "engine/scene/Director.h"
+#include "engine/ui/ActionPlayer.h"
+#include "engine/ui/LayoutReader.h"
+#include "engine/ui/Widget.h"
 
 namespace {
 
 constexpr int kOddsRange = 100;  // a gift pays when a draw of 0..99 is at most its odds
+constexpr int kBossBackground = 5;
+constexpr int kTaskKeyBossMap = 2;
+constexpr int kBossMapsBeforeEscape = 25;  // boss maps the fight may last
+constexpr float kBossScreenShare = 0.8f;   // of the screen's width and height: where the boss comes in
+constexpr const char* kWarningLayout = "UI/warning.json";
+constexpr const char* kWarningAction = "tmdi";
+constexpr float kLayoutWidth = 960, kLayoutHeight = 640;  // points of the warning layout
 
 /// The actor a boss gift of `kind` becomes, not yet placed; null for other kinds.
 Monster* giftActorOf(int kind) {
@@ -45,4 +62,69 @@ void GameLayer::bossDeadGift(const engine::Vec2& position) {
     }
     bossLeaving = true;
     bossLeaveTimer = 0;
+}
+
+void GameLayer::playEffectInMap(float dt) {
+    if (runMode != RunMode::Boss) return;
+    if (bossWarning) {
+        bossWarningTimer += dt;
+        if (bossWarningTimer >= kBossMapBeginsAt) {
+            bossWarning = false;
+            bossWarningTimer = 0;
+            bossWarningShown = false;
+            enterBossMap();
+        } else if (bossWarningTimer >= kBossWarningShowsAt && !bossWarningShown) {
+            bossWarningShown = true;
+            showBossWarning();
+        }
+        return;
+    }
+    if (!bossLeaving) return;
+    bossLeaveTimer += dt;
+    if (bossLeaveTimer < kBossLeaveDelay) return;
+    levelBossMap();
+    bossLeaving = false;
+    bossLeaveTimer = 0;
+}
+
+void GameLayer::showBossWarning() {
+    engine::Scene* scene = engine::Director::getInstance()->getRunningScene();
+    if (!scene) return;
+    engine::ui::Widget* warning = engine::ui::LayoutReader::widgetFromFile(kWarningLayout);
+    if (!warning) {
+        engine::log("GameLayer: the boss warning %s is not shown", kWarningLayout);
+        return;
+    }
+    warning->setPosition(screenSize.width / 2 - kLayoutWidth / 2, screenSize.height / 2 - kLayoutHeight / 2);
+    scene->addChild(warning, kBossWarningZ, kBossWarningTag);
+    engine::ui::ActionPlayer* player = engine::ui::ActionPlayer::getInstance();
+    player->setLoop(kWarningLayout, kWarningAction, false);
+    // The action runs on the layout itself, so the layout is alive when it ends; it
+    // removes exactly the layout it was played on.
+    const bool playing = player->playAction(kWarningLayout, kWarningAction, [warning] {
+        engine::ui::ActionPlayer::getInstance()->stopAction(kWarningLayout, kWarningAction);
+        warning->removeFromParent();
+    });
+    if (!playing) warning->removeFromParent();
+}
+
+void GameLayer::enterBossMap() {
+    flash();
+    bossLeaving = false;
+    bossLeaveTimer = 0;
+    clearNowMap();
+    courseEnd = -getPositionX();
+    specialMapCount = 0;
+    if (BackgroundLayer* background = GameScene::shareBackgroundLayer()) background->createBackgroundMap(kBossBackground);
+    dashOntoFreshCourse();
+    if (Boss* boss = Boss::create(Monster::Boss)) {
+        boss->setPosition(-getPositionX() + kBossScreenShare * screenSize.width, kBossScreenShare * screenSize.height);
+        addChild(boss, kBossZ, Boss::kLayerTag);
+    }
+    TaskManger::getInstance()->checkTaskNum(1, kTaskKeyBossMap, TaskManger::kSpecialMap);
+}
+
+void GameLayer::orderBossEscape() {
+    if (specialMapCount <= kBossMapsBeforeEscape) return;
+    if (auto* boss = dynamic_cast<Boss*>(getChildByTag(Boss::kLayerTag))) boss->setBossState(Boss::BState::Escape);
 }

@@ -92,8 +92,8 @@ void GameLayer::createMap() {
             if (bossWarning) {
                 generateMap(format("Maps/empty%d.tmx", runTheme));
             } else {
-                // Past 25 boss maps the boss is told to escape; that order joins with the boss.
                 ++specialMapCount;
+                orderBossEscape();
                 int n = specialMapCount % kBossMapCycle;
                 generateMap(format("Maps/boss00%d.tmx", n == 0 ? kBossMapCycle : n));
             }

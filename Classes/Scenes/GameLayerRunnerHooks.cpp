@@ -1,18 +1,22 @@
 // What the runner asks of the run world when a dash ends or a boss-map runner dies.
+#include "Actors/Boss.h"
+#include "Actors/Role.h"
 #include "Data/GlobalData.h"
 #include "Data/TaskManger.h"
 #include "Scenes/BackgroundLayer.h"
 #include "Scenes/GameLayer.h"
 #include "Scenes/GameScene.h"
 #include "Scenes/GameUILayer.h"
-#include "engine/base/Log.h"
+#include "engine/actions/Actions.h"
 
 namespace {
 
 constexpr int kBonusBackground = 4;
-constexpr int kBossTag = 100;
 constexpr int kBossRollPause = 500;  // metres added to the last roll when the boss map ends
 constexpr int kTaskKeyBonusMap = 1;
+constexpr float kGiantScale = 2;
+constexpr float kShakeHeight = 10;  // points
+constexpr float kShakeTime = 0.1f;  // seconds each way
 
 }  // namespace
 
@@ -26,18 +30,40 @@ void GameLayer::enterBnousMap() {
     if (BackgroundLayer* background = GameScene::shareBackgroundLayer()) {
         background->createBackgroundMap(kBonusBackground);
     }
-    // The giant runner of the bonus course joins with the layer's team of runners.
+    // A runner who is a giant already (the invincible prop, or a dash ending inside the
+    // bonus map) neither grows again nor starts a second shake.
+    if (currentRunner && !currentRunner->roleIsInbInvincible()) {
+        currentRunner->setRoleInbInvincible(true);
+        currentRunner->runAction(engine::ScaleTo::create(Role::kGiantScaleTime, kGiantScale));
+        shakeWorld();
+    }
     TaskManger::getInstance()->checkTaskNum(1, kTaskKeyBonusMap, TaskManger::kSpecialMap);
 }
 
+void GameLayer::shakeWorld() {
+    stopActionByTag(kShakeActionTag);
+    setPositionY(0);
+    engine::Action* shake = engine::RepeatForever::create(
+        engine::Sequence::create(engine::MoveBy::create(kShakeTime, engine::Vec2(0, kShakeHeight)),
+                                 engine::MoveBy::create(kShakeTime, engine::Vec2(0, -kShakeHeight))));
+    shake->setTag(kShakeActionTag);
+    runAction(shake);
+}
+
 void GameLayer::levelBossMap() {
-    if (engine::Node* boss = getChildByTag(kBossTag)) boss->removeFromParentAndCleanup(true);
+    flash();
+    if (engine::Node* boss = getChildByTag(Boss::kLayerTag)) boss->removeFromParentAndCleanup(true);
     runMode = RunMode::Normal;
     bossWarning = false;
+    bossWarningTimer = 0;
+    bossWarningShown = false;
+    // A way back cut short by the runner's death does not run on in the normal course.
+    bossLeaving = false;
+    bossLeaveTimer = 0;
     clearNowMap();
     courseEnd = -getPositionX();
     specialMapCount = 0;
     lastBossRoll = GlobalData::getInstance()->runDistance + kBossRollPause;
     if (BackgroundLayer* background = GameScene::shareBackgroundLayer()) background->createBackgroundMap(runTheme);
-    // The runner's dash over the fresh course joins with the layer's team of runners.
+    dashOntoFreshCourse();
 }

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "Actors/DynamicMonster.h"
+#include "Actors/Pet.h"
 #include "Actors/Role.h"
 #include "Actors/StaticMonster.h"
 #include "Data/GlobalData.h"
@@ -30,6 +31,7 @@ constexpr float kArrowInsetWidths = 1.3f;                // arrow widths between
 constexpr float kMagnetReachShare = 0.8f;                // of the screen width ahead of the runner
 constexpr float kScoreImageScale = 0.5f;
 constexpr float kRoleImageDrop = 20;  // points below the defeated monster
+constexpr float kPetImageRight = 20, kPetImageDrop = 60;  // points from the defeated monster
 
 // A block thrown off the course by the clear-screen sweep.
 constexpr float kKickSeconds = 0.25f;
@@ -229,9 +231,14 @@ void GameLayer::removeMonsters(float range) {
             const int s = actor->getScore();
             const engine::Vec2 at = actor->getPosition();
             if (s > 0) {
-                // The pet's share joins with the pet.
                 createScoreImage(static_cast<int>(s * (1 + state->roleScoreBonus / 100.0)),
                                  at - engine::Vec2(0, kRoleImageDrop), 0);
+                if (getPet()) {
+                    const Role* runner = getRole();
+                    const int doubled = runner && runner->isScoreImageX2() ? 2 * s : 0;
+                    createScoreImage(static_cast<int>((s * state->petScoreBonus) / 100.0) + doubled,
+                                     at + engine::Vec2(kPetImageRight, -kPetImageDrop), 1);
+                }
             }
             addRunScore(s, state->scoreBonusTotal);
             createFlyMonsters(Monster::FlyStar, at);
@@ -288,7 +295,10 @@ engine::Vec2 GameLayer::getMagnetTarget() const {
     const Role* runner = getRole();
     // Without a runner, the place it would hold, at the layer's bottom.
     if (!runner) return {getRunnerX(), 0};
-    return runner->getPosition() + engine::Vec2(0, runner->getContentSize().height / 2);
+    // While the pet draws all props they fly to it, still raised by the runner's half height.
+    const Pet* pet = getPet();
+    const engine::Vec2 at = pet && pet->isGetAllProps() ? pet->getPosition() : runner->getPosition();
+    return at + engine::Vec2(0, runner->getContentSize().height / 2);
 }
 
 float GameLayer::getRunnerWidth() const {

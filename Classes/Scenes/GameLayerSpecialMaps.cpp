@@ -1,38 +1,86 @@
-// Leaving the special courses (the bonus course) for the run's own course.
+// What the boss map and the bonus map share: the flash at a change of map, the
+// banners, and the way into and out of the bonus map's earned phase.
+#include "Actors/Role.h"
 #include "Scenes/BackgroundLayer.h"
 #include "Scenes/GameLayer.h"
 #include "Scenes/GameScene.h"
 #include "engine/actions/Actions.h"
+#include "engine/armature/Armature.h"
 #include "engine/scene/Director.h"
 
 namespace {
 
-constexpr int kFlashZ = 5;
-constexpr float kFlashFade = 2;  // seconds
+constexpr float kFlashFade = 2;       // seconds
+constexpr float kFreshCourseDash = 1;  // seconds of dash onto a fresh course
+constexpr float kNormalScale = 1;
+constexpr const char* kSpeedUpMovement = "jiasu";
+constexpr const char* kBonusMovement = "Animation1";
 
-/// A white full-screen rectangle on the running scene that fades out.
-void flash(const engine::Size& screen) {
-    engine::Scene* scene = engine::Director::getInstance()->getRunningScene();
-    if (!scene) return;
-    engine::LayerColor* white =
-        engine::LayerColor::create(engine::Color4B{255, 255, 255, 255}, screen.width, screen.height);
-    if (!white) return;
-    scene->addChild(white, kFlashZ);
-    white->runAction(engine::Sequence::create(engine::FadeOut::create(kFlashFade), engine::RemoveSelf::create()));
+engine::Scene* runningScene() {
+    return engine::Director::getInstance()->getRunningScene();
 }
 
 }  // namespace
 
+void GameLayer::removeNodeInScene(engine::Node* node) {
+    if (node) node->removeFromParent();
+}
+
+void GameLayer::flash() {
+    engine::Scene* scene = runningScene();
+    if (!scene) return;
+    engine::LayerColor* white =
+        engine::LayerColor::create(engine::Color4B{255, 255, 255, 255}, screenSize.width, screenSize.height);
+    if (!white) return;
+    scene->addChild(white, kFlashZ);
+    white->runAction(engine::Sequence::create(engine::FadeOut::create(kFlashFade),
+                                              engine::CallFuncN::create(&GameLayer::removeNodeInScene)));
+}
+
+void GameLayer::dashOntoFreshCourse() {
+    if (currentRunner) currentRunner->setRoleState(Role::PState::Fly, kFreshCourseDash);
+}
+
+void GameLayer::showBanner(engine::Armature* banner, const engine::Vec2& position, int z,
+                           const std::string& movement) {
+    engine::Scene* scene = runningScene();
+    if (!banner || !scene) return;
+    // Shown again before its last showing ended, it starts over instead of gaining a second parent.
+    if (banner->getParent()) banner->removeFromParent();
+    banner->setPosition(position);
+    scene->addChild(banner, z);
+    banner->play(movement);
+}
+
+void GameLayer::animationEvent(engine::Armature* armature, engine::MovementEventType type,
+                               const std::string& movement) {
+    if (type != engine::MovementEventType::Complete) return;
+    if (movement == kSpeedUpMovement && armature == speedUpBanner.get()) speedUpBanner->removeFromParent();
+    if (movement == kBonusMovement && armature == bonusBanner.get()) bonusBanner->removeFromParent();
+}
+
+void GameLayer::readyForBonusMap() {
+    bonusReady = true;
+    dashOntoFreshCourse();
+    showBanner(bonusBanner.get(), engine::Vec2(screenSize.width / 2, screenSize.height / 2), kBonusBannerZ,
+               kBonusMovement);
+}
+
 void GameLayer::levelBnousMap() {
-    flash(screenSize);
+    flash();
     bonusReady = false;
-    // Back to the course the bonus interrupted: a replayed tutorial keeps its tutorial course.
+    // Back to the course the bonus interrupted; a replayed tutorial keeps its tutorial
+    // course, though its tutorial step is no longer 0.
     runMode = courseMode;
     clearNowMap();
     courseEnd = -getPositionX();
-    stopAllActions();
+    stopAllActions();  // the shake ends
     setPositionY(0);
     if (BackgroundLayer* background = GameScene::shareBackgroundLayer()) background->createBackgroundMap(runTheme);
-    // The runner's return to size 1, the end of its invincibility and its dash join with the runners.
+    if (currentRunner) {
+        currentRunner->runAction(engine::ScaleTo::create(Role::kGiantScaleTime, kNormalScale));
+        currentRunner->setRoleInbInvincible(false);
+    }
     specialMapCount = 0;
+    dashOntoFreshCourse();
 }

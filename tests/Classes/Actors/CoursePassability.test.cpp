@@ -1,7 +1,8 @@
 // Every course map must be clearable by a runner of the weakest kind (two jumps,
-// no glide, no props) at every speed the course can be met at, without a
-// frame-perfect press: each jump the course demands must lie in a window of 7
-// frames (3 frames early or late around its middle) in which any press clears it.
+// no glide, no shield, no props), under the runner's own contact rules, at every
+// speed the course can be met at, without a frame-perfect press: each jump the
+// course demands must lie in a window of 7 frames (3 frames early or late around
+// its middle) in which any press clears it.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -90,6 +91,10 @@ protected:
         runner->setPosition(Role::kScreenShare * CourseSim::kScreenWidth, 300);
         runner->setRoleAndMapSpeedX(speed);
         runner->info.runSpeed = static_cast<float>(speed);
+        // The weakest runner: no shield to absorb a hit and no dash to rise from a death.
+        runner->info.hasAutoShield = false;
+        runner->shielded = false;
+        runner->info.reviveFlyCount = 0;
         if (chunk.mode == RunMode::Bonus) {
             // The bonus course is run as a giant.
             runner->setRoleInbInvincible(true);
@@ -160,9 +165,9 @@ protected:
 class PassabilityCheck : public CoursePassability {
 protected:
     /// A map of `width` points whose ground, top 128, has the given gaps (x, width),
-    /// plus extra objects (Tiled XML of the "objects" group).
+    /// plus extra objects (Tiled XML of the "objects" group) and hazards (of the "monster" group).
     std::string groundMap(const std::string& name, int width, const std::vector<std::pair<int, int>>& gaps,
-                          const std::string& extra = "") {
+                          const std::string& extra = "", const std::string& hazards = "") {
         std::string objects = " <objectgroup id=\"2\" name=\"objects\">\n";
         int x = 0, id = 1;
         auto ground = [&](int from, int to) {
@@ -175,6 +180,7 @@ protected:
         }
         ground(x, width);
         objects += extra + " </objectgroup>\n";
+        objects += " <objectgroup id=\"3\" name=\"monster\">\n" + hazards + " </objectgroup>\n";
         return writeMap(name, width / 32, objects);
     }
 };
@@ -185,6 +191,16 @@ TEST_F(PassabilityCheck, FailsCoursesThatCannotBeClearedOrNeedAPerfectPress) {
         std::vector<std::pair<int, int>> gaps;
         std::string extra;
         const char* fault;  // part of the first fault, or null for none
+        std::string hazards = "";
+    };
+    // A row of `count` spikes of 96 points side by side on the ground (map y 512 is its top).
+    auto spikes = [](int x, int count) {
+        std::string row;
+        for (int i = 0; i < count; ++i) {
+            row += "  <object id=\"" + std::to_string(100 + i) + "\" type=\"17\" x=\"" + std::to_string(x + 96 * i) +
+                   "\" y=\"464\" width=\"96\" height=\"48\"/>\n";
+        }
+        return row;
     };
     const Case cases[] = {
         {"flat ground", {}, "", nullptr},
@@ -194,10 +210,15 @@ TEST_F(PassabilityCheck, FailsCoursesThatCannotBeClearedOrNeedAPerfectPress) {
          "  <object id=\"90\" type=\"0\" x=\"900\" y=\"112\" width=\"64\" height=\"400\"/>\n",
          "pushed off the left edge"},
         {"a gap only the longest double jump spans", {{800, kLongestGap}}, "", "window of"},
+        {"spikes to jump", {}, "", nullptr, spikes(900, 1)},
+        {"a bed of spikes no double jump spans", {}, "", "touched a hazard", spikes(900, 12)},
+        {"a ground monster to stomp or jump", {}, "", nullptr,
+         "  <object id=\"200\" type=\"102\" x=\"1000\" y=\"432\" width=\"80\" height=\"80\"/>\n"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        const Chunk chunk{c.what, {groundMap("check.tmx", 2400, c.gaps, c.extra)}, 1, RunMode::Normal, {11}};
+        const Chunk chunk{
+            c.what, {groundMap("check.tmx", 2400, c.gaps, c.extra, c.hazards)}, 1, RunMode::Normal, {11}};
         const Run run = runChunk(chunk, 11);
         if (c.fault) {
             const bool named = std::any_of(run.faults.begin(), run.faults.end(),

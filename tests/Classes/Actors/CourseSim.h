@@ -1,22 +1,25 @@
 #pragma once
 
 // A headless run over a laid course: the real game layer (its maps, platforms and
-// spawned actors) and the real runner physics, stepped frame by frame, with a
-// state that can be saved and restored so that a planner can look ahead.
+// spawned actors) and the real runner, whose own frame step walks the layer's
+// monster and block lists with its contact rules (springs, stomps, spikes, ghosts,
+// the giant's kicks), stepped frame by frame, with a state that can be saved and
+// restored so that a planner can look ahead.
 //
-// The runner's contact walk over the monster list joins with the course objects;
-// until then this file applies the contact rules to the hazards the layer spawned:
-// springs throw the runner up, monsters touched in the air are stomped, spikes,
-// ghosts and monsters touched on the ground kill, and a giant kicks everything.
-// Ghost spawners fire their ghost 1.3 screen widths ahead, and the ghost flies to
-// meet the runner at the spawner's place, as the ghost's own step has it.
+// The director does not run: no action plays (a kicked monster stays where it was
+// kicked, unlisted), and the sim steps the listed ghosts itself, as their own
+// per-frame step would. The runner collects nothing: the prop list is emptied, so
+// a chunk must be passable without props. Effects are silenced while a sim lives.
 
 #include <algorithm>
 #include <string>
+#include <unordered_set>
 #include <vector>
 
 #include "Actors/Monster.h"
 #include "Data/GlobalData.h"
+#include "Services/SoundManager.h"
+#include "engine/base/Ref.h"
 #include "tests/Classes/Actors/RunnerFixture.h"
 
 enum class Input { Keep, Jump, SlideOn, SlideOff };
@@ -24,10 +27,14 @@ enum class Fate { Alive, Fell, PushedOff, Hazard };
 
 inline const char* fateName(Fate fate) {
     switch (fate) {
-        case Fate::Alive: return "alive";
-        case Fate::Fell: return "fell below the screen";
-        case Fate::PushedOff: return "pushed off the left edge";
-        case Fate::Hazard: return "touched a hazard";
+        case Fate::Alive:
+            return "alive";
+        case Fate::Fell:
+            return "fell below the screen";
+        case Fate::PushedOff:
+            return "pushed off the left edge";
+        case Fate::Hazard:
+            return "touched a hazard";
     }
     return "?";
 }
@@ -36,54 +43,75 @@ class CourseSim {
 public:
     static constexpr float kFrame = 1.0f / 60;
     static constexpr float kScreenWidth = 960;
-    static constexpr float kGhostReach = 1.3f * kScreenWidth;  // points ahead at which a spawner fires
-    static constexpr float kGhostLead = 600;                   // points a ghost starts beyond its aim
-    static constexpr float kGhostWidth = 40, kGhostHeight = 28;  // half and 0.35 of its 80 x 80 animation
-    static constexpr float kGhostSlowSpeed = 5;                 // points per frame once past its aim
 
-    struct Hazard {
-        int type;
-        engine::Rect box;
-    };
-    struct Ghost {
-        float x, y, aimX;
+    /// A listed actor as it was at a save: contacts may unlist it, take it off the
+    /// layer or turn its anchor (a kick); a ghost moves.
+    struct Listed {
+        engine::RefPtr<Monster> actor;
+        engine::Vec2 position, anchor;
     };
     struct State {
         RunnerHarness::Motion runner;
         float layerX;
         int runDistance;
-        std::vector<char> gone;  // by hazard: stomped, kicked or fired
-        std::vector<Ghost> ghosts;
+        std::vector<Listed> monsters, blocks;
     };
 
     CourseSim(CourseHarness* layer, RunnerHarness* runner) : layer_(layer), runner_(runner) {
-        for (Monster* m : layer->getMonstersList()) hazards_.push_back({m->getMonsterType(), m->getBoundingBox()});
-        gone_.assign(hazards_.size(), 0);
+        for (engine::Node* child : layer->getChildren()) {
+            courseNodes_.insert(child);
+            courseHeld_.emplace_back(child);
+        }
+        layer->getPropsList().clear();
+        SoundManager::sharedSoundManager()->setSoundOn(false);
     }
+    ~CourseSim() { SoundManager::sharedSoundManager()->setSoundOn(true); }
+    CourseSim(const CourseSim&) = delete;
+    CourseSim& operator=(const CourseSim&) = delete;
 
     State save() const {
-        return {runner_->save(), layer_->getPositionX(), GlobalData::getInstance()->runDistance, gone_, ghosts_};
+        return {runner_->save(), layer_->getPositionX(), GlobalData::getInstance()->runDistance,
+                snapshot(layer_->getMonstersList()), snapshot(layer_->getBlocksList())};
     }
     void restore(const State& s) {
         runner_->restore(s.runner);
         layer_->setPositionX(s.layerX);
         GlobalData::getInstance()->runDistance = s.runDistance;
-        gone_ = s.gone;
-        ghosts_ = s.ghosts;
+        // What the frames since the save spawned goes (ghosts, arrows, effects, stars, labels).
+        std::unordered_set<const engine::Node*> kept;
+        for (const Listed& l : s.monsters) kept.insert(l.actor.get());
+        for (const Listed& l : s.blocks) kept.insert(l.actor.get());
+        const std::vector<engine::Node*> children = layer_->getChildren();
+        for (engine::Node* child : children) {
+            if (child != runner_ && !courseNodes_.count(child) && !kept.count(child)) child->removeFromParent();
+        }
+        layer_->getPropsList().clear();
+        refile(layer_->getMonstersList(), s.monsters);
+        refile(layer_->getBlocksList(), s.blocks);
     }
 
-    /// One frame: the input, the scroll, the contacts, the runner's step, the ghosts and the death tests.
+    /// One frame: the input, the scroll, the runner's step (contacts first), the ghosts and the death tests.
     Fate step(Input input) {
         switch (input) {
-            case Input::Keep: break;
-            case Input::Jump: runner_->TouchBegan(false); break;
-            case Input::SlideOn: runner_->TouchBegan(true); break;
-            case Input::SlideOff: runner_->TouchEnd(true); break;
+            case Input::Keep:
+                break;
+            case Input::Jump:
+                runner_->TouchBegan(false);
+                break;
+            case Input::SlideOn:
+                runner_->TouchBegan(true);
+                break;
+            case Input::SlideOff:
+                runner_->TouchEnd(true);
+                break;
         }
         layer_->setPositionX(layer_->getPositionX() - static_cast<float>(runner_->getRoleConstSpeedX()));
-        if (!touchHazards()) return Fate::Hazard;
         runner_->update(kFrame);
-        moveGhosts();
+        layer_->getPropsList().clear();  // stars from stomps: the runner takes nothing
+        if (runner_->getState() == Role::PState::Dead) return Fate::Hazard;
+        for (Monster* m : layer_->getMonstersList()) {
+            if (m->getMonsterType() == Monster::Ghost) m->update(kFrame);
+        }
         const engine::Vec2& p = runner_->getPosition();
         const engine::Size& s = runner_->getContentSize();
         if (p.x + s.width + layer_->getPositionX() < 0) return Fate::PushedOff;
@@ -95,73 +123,28 @@ public:
     RunnerHarness* runner() const { return runner_; }
 
 private:
-    static bool meets(const engine::Rect& a, const engine::Rect& b) { return a.intersectsRect(b); }
-
-    void throwUp(float share) {
-        runner_->setRoleState(Role::PState::Pop, -1);
-        runner_->speedY = share * runner_->info.jumpSpeed;
-        runner_->setPosition(runner_->getPositionX() + runner_->stepX, runner_->getPositionY() + runner_->speedY);
+    static std::vector<Listed> snapshot(const GameLayer::ActorList& list) {
+        std::vector<Listed> out;
+        out.reserve(list.size());
+        for (Monster* m : list) out.push_back({engine::RefPtr<Monster>(m), m->getPosition(), m->getAnchorPoint()});
+        return out;
     }
 
-    bool inTheAir() const {
-        const Role::PState s = runner_->getState();
-        return s != Role::PState::Running && s != Role::PState::Slip;
-    }
-
-    /// False when a contact kills the runner.
-    bool touchHazards() {
-        constexpr float kSpringThrow = 1.2f, kStompThrow = 0.6f;
-        for (size_t i = 0; i < hazards_.size(); ++i) {
-            if (gone_[i]) continue;
-            const Hazard& h = hazards_[i];
-            if (h.type == Monster::GhostSpawner) {
-                if (h.box.origin.x - runner_->getPositionX() <= kGhostReach) {
-                    ghosts_.push_back({h.box.origin.x + kGhostLead, h.box.origin.y, h.box.origin.x});
-                    gone_[i] = 1;
-                }
-                continue;
-            }
-            const engine::Rect box = runner_->boundingBox();
-            if (!meets(h.box, box)) continue;
-            if (h.type == Monster::Spring) {
-                throwUp(kSpringThrow);
-            } else if (runner_->roleIsInbInvincible()) {
-                gone_[i] = 1;  // kicked away
-            } else if (inTheAir() && h.type != Monster::Stab) {
-                runner_->jumpCount = 1;
-                throwUp(kStompThrow);
-                gone_[i] = 1;
-            } else {
-                return false;
-            }
-        }
-        for (size_t i = 0; i < ghosts_.size(); ++i) {
-            const Ghost& g = ghosts_[i];
-            if (!meets(engine::Rect(g.x, g.y, kGhostWidth, kGhostHeight), runner_->boundingBox())) continue;
-            if (runner_->roleIsInbInvincible()) {
-                ghosts_.erase(ghosts_.begin() + static_cast<long>(i));
-                --i;
-                continue;
-            }
-            return false;
-        }
-        return true;
-    }
-
-    void moveGhosts() {
-        const float speed = static_cast<float>(runner_->getRoleConstSpeedX());
-        for (Ghost& g : ghosts_) {
-            float ghostSpeed = kGhostSlowSpeed;
-            const float toAim = g.aimX - runner_->getPositionX();
-            const float beyondAim = g.x - g.aimX;
-            if (toAim > 0 && beyondAim > 0) ghostSpeed = beyondAim / (toAim / speed);
-            g.x -= ghostSpeed;
+    void refile(GameLayer::ActorList& list, const std::vector<Listed>& saved) {
+        std::unordered_set<const Monster*> listedNow(list.begin(), list.end());
+        list.clear();
+        for (const Listed& l : saved) {
+            Monster* m = l.actor.get();
+            if (!listedNow.count(m)) m->stopAllActions();  // a kick or a block's flight that never plays
+            if (!m->getParent()) layer_->addChild(m, GameLayer::kActorZ);
+            m->setAnchorPoint(l.anchor);
+            m->setPosition(l.position);
+            list.push_back(m);
         }
     }
 
     CourseHarness* layer_;
     RunnerHarness* runner_;
-    std::vector<Hazard> hazards_;
-    std::vector<char> gone_;
-    std::vector<Ghost> ghosts_;
+    std::unordered_set<const engine::Node*> courseNodes_;   ///< the layer's children when the sim began
+    std::vector<engine::RefPtr<engine::Node>> courseHeld_;  ///< and kept alive, so their addresses stay theirs
 };

@@ -64,14 +64,7 @@ protected:
     }
 
     /// Direct children of the layer that are actors of `kind`.
-    std::vector<Monster*> childrenOfKind(int kind) const {
-        std::vector<Monster*> found;
-        for (engine::Node* child : layer->getChildren()) {
-            auto* actor = dynamic_cast<Monster*>(child);
-            if (actor && actor->getMonsterType() == kind) found.push_back(actor);
-        }
-        return found;
-    }
+    std::vector<Monster*> childrenOfKind(int kind) const { return actorsOfKind(layer, kind); }
 
     static bool listed(const GameLayer::ActorList& list, const Monster* actor) {
         for (const Monster* entry : list) {

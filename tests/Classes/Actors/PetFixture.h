@@ -34,8 +34,9 @@ protected:
         float duration = 0;  // seconds
     };
 
-    /// From now on pet 140001 + i has `skills[i]` (pets beyond the list have none).
-    void usePetSkills(const std::vector<Skill>& skills) {
+    /// From now on pet 140001 + i has `skills[i]` (pets beyond the list have none)
+    /// and, when `propsItems` is given, the item table is that text (read again at once).
+    void usePetSkills(const std::vector<Skill>& skills, const std::string& propsItems = "") {
         const std::filesystem::path packaged = ANIMALRUN_SOURCE_DIR "/Resources";
         const std::filesystem::path dir = root_ + "/pets" + std::to_string(++petTableSets);
         std::filesystem::create_directories(dir / "Configs");
@@ -68,7 +69,9 @@ protected:
         skillTable.insert(skillTable.find('{') + 1, "\n" + rows.str());
         std::ofstream(dir / "Configs" / "skillTable.json", std::ios::trunc) << skillTable;
         std::ofstream(dir / "Configs" / "PetNatureTable.json", std::ios::trunc) << pets.str();
+        if (!propsItems.empty()) std::ofstream(dir / "Configs" / "propsItems.json", std::ios::trunc) << propsItems;
         engine::FileUtils::getInstance()->setResourceRoot(dir.string());
+        if (!propsItems.empty()) db()->init();  // the item table is read once, at the start
     }
 
     /// The pet of `petId` on the layer.

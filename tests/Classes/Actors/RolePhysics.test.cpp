@@ -386,3 +386,30 @@ TEST_F(RolePhysics, ShieldPropIsTakenOnlyWhenTheShieldIsDown) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(RolePhysics, ATutorialLiftDoesNotStartTheStartDashAgainButATakeOverDoes) {
+    standingRunner();
+    // A role with its own start dash whose dash is over, but whose flag a way out of it left set.
+    runner->info.hasStartDash = true;
+    runner->infoBackup.hasStartDash = true;
+    runner->infoBackup.startDashDistance = 100;
+    frame();
+    ASSERT_EQ(runner->getState(), PState::Running);
+
+    layer->changeRoleLayer(true);
+    ASSERT_NE(runner->getParent(), layer);
+    EXPECT_EQ(runner->getState(), PState::Running);
+    layer->changeRoleLayer(false);
+    ASSERT_EQ(runner->getParent(), layer);
+    EXPECT_EQ(runner->getState(), PState::Running) << "lifted and put back, the runner runs on";
+
+    // Taking over afresh, the role dashes again.
+    runner->removeFromParent();
+    runner->resetRoleData();
+    layer->addChild(runner, GameLayer::kRunnerZ);
+    EXPECT_EQ(runner->getState(), PState::Fly);
+}
+
+}  // namespace

@@ -13,18 +13,27 @@ class RunnerHarness : public Role {
 public:
     using Role::animationIndex;
     using Role::blinking;
+    using Role::blinkTimer;
     using Role::bodyArmature;
+    using Role::coinCount;
     using Role::deathFly;
+    using Role::flySoundId;
     using Role::flyDuration;
     using Role::flyTimer;
     using Role::info;
     using Role::infoBackup;
     using Role::invincible;
+    using Role::invincibleDuration;
+    using Role::invincibleTimer;
     using Role::jumpCount;
+    using Role::magnetDuration;
+    using Role::magnetOn;
+    using Role::magnetTimer;
     using Role::shieldArmature;
     using Role::shielded;
     using Role::slideHeld;
     using Role::speedY;
+    using Role::startFly;
     using Role::state;
     using Role::stepX;
     using Role::targetSpeed;
@@ -38,12 +47,12 @@ public:
         engine::Size size;
         PState state;
         int jumpCount, animationIndex;
-        bool slideHeld;
+        bool slideHeld, invincible;
         float stepX, speedY, targetSpeed;
         RoleInfor info;
     };
     Motion save() const {
-        return {getPosition(), getContentSize(), state, jumpCount, animationIndex, slideHeld,
+        return {getPosition(), getContentSize(), state, jumpCount, animationIndex, slideHeld, invincible,
                 stepX, speedY, targetSpeed, info};
     }
     void restore(const Motion& m) {
@@ -53,6 +62,7 @@ public:
         jumpCount = m.jumpCount;
         animationIndex = m.animationIndex;
         slideHeld = m.slideHeld;
+        invincible = m.invincible;
         stepX = m.stepX;
         speedY = m.speedY;
         targetSpeed = m.targetSpeed;

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "Actors/Role1.h"
 #include "tests/Classes/Scenes/RunWorldFixture.h"
 
 namespace {
@@ -90,6 +91,41 @@ TEST_F(BossRoll, WinningRollWaitsForTheChunksSecondMap) {
     EXPECT_EQ(layer->getRunMode(), RunMode::Boss);
     EXPECT_EQ(layer->bossChance, 20);
     EXPECT_EQ(layer->laidNames().back(), "Maps/empty1.tmx");
+}
+
+TEST_F(BossRoll, NoRollDuringAStartOrDeathDashNorInTheBossMap) {
+    enum Dash { kNoDash, kStartDash, kDeathDash };
+    struct Case {
+        const char* what;
+        Dash dash;
+        RunMode mode;
+        bool rolls;
+    };
+    const Case cases[] = {
+        {"running", kNoDash, RunMode::Normal, true},
+        {"start dash", kStartDash, RunMode::Normal, false},
+        {"death dash", kDeathDash, RunMode::Normal, false},
+        {"boss map", kNoDash, RunMode::Boss, false},
+    };
+    const int metres = 3000;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        CourseHarness* layer = layerAt(metres, 0);
+        // The runner writes the run distance from where it stands.
+        const float width = engine::Director::getInstance()->getWinSize().width;
+        layer->setPositionX(0.2f * width - metres * 64 - 32);
+        layer->courseEnd = -layer->getPositionX();
+        Role* runner = Role1::create();
+        layer->setTeam({runner, nullptr, nullptr});
+        if (c.dash == kStartDash) runner->setStartFlyTrue();
+        if (c.dash == kDeathDash) runner->setDeathFlyTrue();
+        layer->runMode = c.mode;
+        stepFrames(1);
+        ASSERT_EQ(state()->runDistance, metres);
+        EXPECT_EQ(layer->lastBossRoll, c.rolls ? metres : 0);
+        EXPECT_EQ(layer->getRunMode(), c.rolls ? RunMode::Boss : c.mode);
+        layer->removeFromParent();
+    }
 }
 
 TEST_F(BossRoll, NoRollWhileTheCourseEndIsFarAhead) {

@@ -102,7 +102,9 @@ TEST_F(RunTeam, TheRunTakesItsRunnersFromTheProfilesTeamSlots) {
         for (int slot = 1; slot <= 3; ++slot) {
             const Role* runner = layer->getTeamRunner(slot);
             EXPECT_EQ(runner != nullptr, slot <= c.count) << slot;
-            if (runner) EXPECT_EQ(runner->getRoleId(), c.roles[slot - 1]);
+            if (runner) {
+                EXPECT_EQ(runner->getRoleId(), c.roles[slot - 1]);
+            }
         }
         Role* current = layer->getRole();
         ASSERT_EQ(current, layer->getTeamRunner(1));
@@ -255,13 +257,19 @@ TEST_F(RunTeam, TheEndOfTheTeamOffersReviveThenThePackThenTheResult) {
         EXPECT_TRUE(layer->isPaused()) << "the world stops";
         RebornLayer* revive = overlay<RebornLayer>();
         EXPECT_EQ(revive != nullptr, c.reviveOffer);
-        if (revive) EXPECT_EQ(revive->getLocalZOrder(), 130);
+        if (revive) {
+            EXPECT_EQ(revive->getLocalZOrder(), 130);
+        }
         const GameUILayerGiftOffer* pack = offerDialog();
         EXPECT_EQ(pack != nullptr, c.revivePack);
-        if (pack) EXPECT_EQ(pack->getOffer(), 5);
+        if (pack) {
+            EXPECT_EQ(pack->getOffer(), 5);
+        }
         ResultLayer* result = overlay<ResultLayer>();
         EXPECT_EQ(result != nullptr, c.result);
-        if (result) EXPECT_EQ(result->getLocalZOrder(), 128);
+        if (result) {
+            EXPECT_EQ(result->getLocalZOrder(), 128);
+        }
     }
 }
 
@@ -283,7 +291,9 @@ TEST_F(RunTeam, TheRevivePackLeadsOnWhetherTakenOrDeclined) {
         stepFrames(1);
         EXPECT_EQ(offerDialog(), nullptr);
         EXPECT_EQ(layer->isRunPaused(), !c.take);
-        if (c.take) EXPECT_EQ(layer->getRole()->getState(), PState::Fly);
+        if (c.take) {
+            EXPECT_EQ(layer->getRole()->getState(), PState::Fly);
+        }
         stepFrames(61);  // the result comes after 1 s, although the run is paused
         EXPECT_EQ(overlay<ResultLayer>() != nullptr, !c.take);
     }

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "Actors/Monster.h"
 #include "Scenes/GameLayer.h"
 #include "engine/tilemap/TileMap.h"
 #include "tests/Classes/Support/ServicesFixture.h"
@@ -67,6 +68,16 @@ protected:
     void TearDown() override {
         RandomSource::setGenerator(nullptr);
         ServicesFixture::TearDown();
+    }
+
+    /// Direct children of `parent` that are actors of `kind`.
+    static std::vector<Monster*> actorsOfKind(const engine::Node* parent, int kind) {
+        std::vector<Monster*> found;
+        for (engine::Node* child : parent->getChildren()) {
+            auto* actor = dynamic_cast<Monster*>(child);
+            if (actor && actor->getMonsterType() == kind) found.push_back(actor);
+        }
+        return found;
     }
 
     /// Every random draw returns `value` (bags then take their slot `value` modulo their size).
