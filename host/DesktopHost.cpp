@@ -22,6 +22,7 @@ namespace {
 
 constexpr const char* kWindowTitle = "Animal Run";
 constexpr const char* kAnalyticsFile = "analytics.log";
+constexpr int kScriptFailedExit = 3;  // a script's wait never saw its text
 
 // --resources, else "Resources" beside the executable, else in the working folder.
 std::string findResources(const std::string& chosen) {
@@ -90,6 +91,7 @@ int runDesktopHost(const HostOptions& options, engine::Application& app) {
     loop.run();
     if (!options.screenshot.empty()) loop.saveScreenshot(options.screenshot);
     engine::log("host: %u frames in %u ticks", loop.getFramesDrawn(), loop.getTick());
+    const bool scriptFailed = loop.hasScriptFailed();
     shutDown();
-    return 0;
+    return scriptFailed ? kScriptFailedExit : 0;
 }

@@ -19,4 +19,7 @@ public:
     /// Saves the last drawn frame as PNG.
     virtual void saveScreenshot(const std::string& file) = 0;
     virtual void quit() = 0;
+    /// The centre, in design points, of the topmost visible label on the running scene
+    /// that shows exactly `text`; false when none does.
+    virtual bool findText(const std::string& text, engine::Vec2& centre) = 0;
 };

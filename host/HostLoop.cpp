@@ -6,6 +6,8 @@
 #include "engine/base/Log.h"
 #include "engine/input/EventDispatcher.h"
 #include "engine/scene/Director.h"
+#include "engine/scene/Scene.h"
+#include "host/SceneText.h"
 
 namespace {
 
@@ -92,3 +94,8 @@ void HostLoop::saveScreenshot(const std::string& file) {
 }
 
 void HostLoop::quit() { quit_ = true; }
+
+bool HostLoop::findText(const std::string& text, engine::Vec2& centre) {
+    engine::Scene* scene = engine::Director::getInstance()->getRunningScene();
+    return scene && findShownText(*scene, text, centre);
+}

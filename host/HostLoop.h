@@ -28,6 +28,8 @@ public:
 
     unsigned getTick() const { return tick_; }
     unsigned getFramesDrawn() const { return framesDrawn_; }
+    /// Whether the script ended the loop because a wait's text never showed.
+    bool hasScriptFailed() const { return script_ && script_->hasFailed(); }
 
     void touchDown(const engine::Vec2& point) override;
     void touchMove(const engine::Vec2& point) override;
@@ -37,6 +39,7 @@ public:
     void enterForeground() override;
     void saveScreenshot(const std::string& file) override;
     void quit() override;
+    bool findText(const std::string& text, engine::Vec2& centre) override;
 
 private:
     bool isOver() const;

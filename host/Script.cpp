@@ -19,7 +19,7 @@ constexpr ActionName kActions[] = {
     {"tap", ScriptAction::Tap},   {"down", ScriptAction::Down},           {"move", ScriptAction::Move},
     {"up", ScriptAction::Up},     {"key", ScriptAction::Key},             {"shot", ScriptAction::Shot},
     {"background", ScriptAction::Background}, {"foreground", ScriptAction::Foreground},
-    {"quit", ScriptAction::Quit},
+    {"quit", ScriptAction::Quit}, {"wait", ScriptAction::Wait},   {"taptext", ScriptAction::TapText},
 };
 
 bool isTouch(ScriptAction a) {
@@ -72,6 +72,16 @@ std::string parseLine(const std::string& line, ScriptCommand& command) {
         command.argument = rest;
     } else if (command.action == ScriptAction::Shot) {
         if (rest.empty()) return "shot needs a file name";
+        command.argument = rest;
+    } else if (command.action == ScriptAction::Wait) {
+        const size_t limitEnd = rest.find_first_of(" \t");
+        const std::string limit = rest.substr(0, limitEnd);
+        const std::string text = limitEnd == std::string::npos ? "" : trim(rest.substr(limitEnd));
+        if (!readTick(limit, command.limit) || command.limit == 0 || text.empty())
+            return "wait needs a tick limit above 0 and a text: <ticks> <text>";
+        command.argument = text;
+    } else if (command.action == ScriptAction::TapText) {
+        if (rest.empty()) return "taptext needs a text";
         command.argument = rest;
     } else if (!rest.empty()) {
         return actionWord + " takes no arguments";

@@ -5,14 +5,15 @@
 
 #include "engine/base/Types.h"
 
-enum class ScriptAction { Tap, Down, Move, Up, Key, Shot, Background, Foreground, Quit };
+enum class ScriptAction { Tap, Down, Move, Up, Key, Shot, Background, Foreground, Quit, Wait, TapText };
 
 /// One timed line of a script: `at <tick> <action> [arguments]`.
 struct ScriptCommand {
     unsigned tick = 0;
     ScriptAction action = ScriptAction::Quit;
     engine::Vec2 point;    ///< design points, for the touch actions
-    std::string argument;  ///< key name or screenshot file
+    std::string argument;  ///< key name, screenshot file, or the text a wait or taptext looks for
+    unsigned limit = 0;    ///< wait: the most ticks it holds the script
     int line = 0;          ///< where it stands in the file, from 1
 };
 

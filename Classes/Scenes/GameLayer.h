@@ -125,9 +125,8 @@ public:
     /// Object dictionaries, x in layer coordinates.
     const std::vector<engine::ValueMap>& getPlatforms() const { return platforms; }
     const std::vector<engine::ValueMap>& getLatentBridges() const { return latentBridges; }
-    /// Map objects waiting to become actors, oldest first. The frame step hands them,
-    /// at most five a frame from the front, to the spawning of the course actors,
-    /// which joins with the actor classes; until then they wait here.
+    /// Map objects waiting to become actors, oldest first; the frame step spawns at
+    /// most five a frame from the front.
     const std::deque<engine::ValueMap>& getPendingSpawns() const { return pendingSpawns; }
     const std::vector<engine::Sprite*>& getBridgePieces() const { return bridgePieces; }
     /// The maps on the course in laying order; each knows its file name.

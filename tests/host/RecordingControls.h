@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cmath>
+#include <map>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -19,8 +20,16 @@ public:
     void enterForeground() override { lines.push_back("foreground"); }
     void saveScreenshot(const std::string& file) override { lines.push_back("shot " + file); }
     void quit() override { lines.push_back("quit"); }
+    /// Answers from `shownText` (text -> centre) without recording the look-up.
+    bool findText(const std::string& text, engine::Vec2& centre) override {
+        auto found = shownText.find(text);
+        if (found == shownText.end()) return false;
+        centre = found->second;
+        return true;
+    }
 
     std::vector<std::string> lines;
+    std::map<std::string, engine::Vec2> shownText;
 
 private:
     void add(const char* what, const engine::Vec2& p) {

@@ -26,6 +26,9 @@ TEST(Script, ReadsEveryCommand) {
         {"at 11 background", 11, ScriptAction::Background, {}, ""},
         {"at 12 foreground", 12, ScriptAction::Foreground, {}, ""},
         {"at 13 quit\r", 13, ScriptAction::Quit, {}, ""},
+        {"at 14 wait 600 开始游戏", 14, ScriptAction::Wait, {}, "开始游戏"},
+        {"at 15 wait 1 two words ", 15, ScriptAction::Wait, {}, "two words"},
+        {"at 16 taptext 返回", 16, ScriptAction::TapText, {}, "返回"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.line);
@@ -59,6 +62,11 @@ TEST(Script, BadLinesAreReportedWithTheirNumberAndSkipped) {
         {"at 3 key NoSuchKey", "unknown key"},
         {"at 3 shot", "file name"},
         {"at 3 quit now", "no arguments"},
+        {"at 3 wait", "tick limit"},
+        {"at 3 wait 100", "tick limit"},
+        {"at 3 wait 0 title", "tick limit"},
+        {"at 3 wait soon title", "tick limit"},
+        {"at 3 taptext", "taptext needs a text"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.line);
@@ -95,6 +103,68 @@ TEST(Script, CommandsRunInTickOrderAndKeepFileOrderWithinATick) {
     runner.runDue(9, controls);
     EXPECT_EQ(controls.lines.back(), "quit");
     EXPECT_TRUE(runner.isFinished());
+}
+
+TEST(Script, ReadsTheLimitOfAWait) {
+    Script script = Script::parse("at 2 wait 600 开始游戏", "case");
+    ASSERT_EQ(script.getCommands().size(), 1u);
+    EXPECT_EQ(script.getCommands()[0].limit, 600u);
+}
+
+// A wait holds the script's clock: what comes after it keeps its distance in ticks
+// from the tick at which the text showed.
+TEST(Script, WaitHoldsTheScriptUntilItsTextShows) {
+    ScriptRunner runner(Script::parse("at 1 wait 50 ready\n"
+                                      "at 1 shot at-once.png\n"
+                                      "at 3 tap 1 2\n",
+                                      "case"));
+    RecordingControls controls;
+    for (unsigned tick = 0; tick < 10; ++tick) runner.runDue(tick, controls);
+    EXPECT_TRUE(controls.lines.empty()) << "nothing passes a wait whose text does not show";
+    EXPECT_FALSE(runner.isFinished());
+
+    controls.shownText["ready"] = {5, 6};
+    runner.runDue(10, controls);
+    EXPECT_EQ(controls.lines, (std::vector<std::string>{"shot at-once.png"}));
+    runner.runDue(11, controls);
+    EXPECT_EQ(controls.lines.size(), 1u) << "the tap is two script ticks after the wait";
+    runner.runDue(12, controls);
+    EXPECT_EQ(controls.lines, (std::vector<std::string>{"shot at-once.png", "down 1 2", "up 1 2"}));
+    EXPECT_TRUE(runner.isFinished());
+    EXPECT_FALSE(runner.hasFailed());
+}
+
+TEST(Script, WaitThatReachesItsLimitEndsTheScript) {
+    struct Case {
+        const char* name;
+        unsigned showsAt;  // loop tick from which the text shows; 0: never
+        bool fails;
+    };
+    const Case cases[] = {{"shows on the last tick", 7, false}, {"shows one tick late", 8, true}, {"never shows", 0, true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ScriptRunner runner(Script::parse("at 2 wait 5 title\nat 2 tap 1 1\n", "case"));
+        RecordingControls controls;
+        for (unsigned tick = 0; tick < 20; ++tick) {
+            if (c.showsAt && tick == c.showsAt) controls.shownText["title"] = {};
+            runner.runDue(tick, controls);
+        }
+        EXPECT_EQ(runner.hasFailed(), c.fails);
+        if (c.fails) {
+            EXPECT_EQ(controls.lines, (std::vector<std::string>{"quit"})) << "the rest is for a screen that did not come";
+        } else {
+            EXPECT_EQ(controls.lines, (std::vector<std::string>{"down 1 1", "up 1 1"}));
+        }
+    }
+}
+
+TEST(Script, TapTextTapsTheCentreOfTheShownText) {
+    ScriptRunner runner(Script::parse("at 0 taptext 开始游戏\nat 1 taptext missing\nat 2 key back\n", "case"));
+    RecordingControls controls;
+    controls.shownText["开始游戏"] = {480, 192.5f};
+    for (unsigned tick = 0; tick < 3; ++tick) runner.runDue(tick, controls);
+    EXPECT_EQ(controls.lines, (std::vector<std::string>{"down 480 192.5", "up 480 192.5", "key Escape"}))
+        << "a text that does not show is skipped";
 }
 
 TEST(Script, MissingFileGivesAnEmptyScript) {

@@ -1,0 +1,126 @@
+// The game visited from end to end by the host program with the kept script: each
+// screen must be reached (the host ends with 3 when a wait's text never shows) and
+// leave a screenshot with something drawn on it that is not the previous screen.
+#include <SDL_image.h>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr int kWidth = 960, kHeight = 640;
+constexpr size_t kLeastColours = 32;     // a blank or uniform screen has one
+constexpr int kChannelNoise = 16;        // per colour channel, out of 255
+constexpr double kOtherScreenShare = 0.2;   // of the pixels that change between two screens
+constexpr double kSameScreenShare = 0.02;   // the lobby again: only its numbers differ
+
+struct Shot {
+    int width = 0, height = 0;
+    std::vector<uint32_t> pixels;  // RGBA8888
+};
+
+Shot loadShot(const fs::path& file) {
+    Shot shot;
+    SDL_Surface* loaded = IMG_Load(file.c_str());
+    if (!loaded) return shot;
+    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA8888, 0);
+    SDL_FreeSurface(loaded);
+    if (!rgba) return shot;
+    shot.width = rgba->w;
+    shot.height = rgba->h;
+    for (int y = 0; y < rgba->h; ++y) {
+        const auto* row = reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(rgba->pixels) + y * rgba->pitch);
+        shot.pixels.insert(shot.pixels.end(), row, row + rgba->w);
+    }
+    SDL_FreeSurface(rgba);
+    return shot;
+}
+
+size_t distinctColours(const Shot& shot) {
+    std::vector<uint32_t> colours = shot.pixels;
+    std::sort(colours.begin(), colours.end());
+    return std::unique(colours.begin(), colours.end()) - colours.begin();
+}
+
+/// Share of the pixels of which some colour channel differs by more than the noise.
+double changedShare(const Shot& a, const Shot& b) {
+    if (a.pixels.size() != b.pixels.size() || a.pixels.empty()) return 1;
+    size_t changed = 0;
+    for (size_t i = 0; i < a.pixels.size(); ++i) {
+        for (int shift = 8; shift < 32; shift += 8) {
+            const int d = int((a.pixels[i] >> shift) & 0xff) - int((b.pixels[i] >> shift) & 0xff);
+            if (d > kChannelNoise || d < -kChannelNoise) {
+                ++changed;
+                break;
+            }
+        }
+    }
+    return double(changed) / double(a.pixels.size());
+}
+
+std::string tail(const fs::path& file) {
+    std::ifstream in(file);
+    std::vector<std::string> lines;
+    for (std::string line; std::getline(in, line);) lines.push_back(line);
+    std::string out;
+    for (size_t i = lines.size() > 40 ? lines.size() - 40 : 0; i < lines.size(); ++i) out += lines[i] + "\n";
+    return out;
+}
+
+class PlayThroughTest : public testing::Test {
+protected:
+    void SetUp() override {
+        dir_ = fs::temp_directory_path() / ("playthrough_test_" + std::to_string(::getpid()));
+        fs::remove_all(dir_);
+        fs::create_directories(dir_ / "data");
+        // A new player who has done the tutorial: the tutorial run is a flow of its own.
+        std::ofstream(dir_ / "data" / "settings.json") << "{\"GUIDE_KEY\":100}\n";
+    }
+    void TearDown() override {
+        if (!HasFailure()) fs::remove_all(dir_);
+    }
+    /// Runs the host headless in the test folder (the screenshots land there); its exit code.
+    int runHost() {
+        std::ostringstream command;
+        command << "cd '" << dir_.string() << "' && SDL_AUDIODRIVER=dummy '" << ANIMALRUN_HOST_PROGRAM
+                << "' --headless --size " << kWidth << "x" << kHeight << " --frames 20000 --data-dir '"
+                << (dir_ / "data").string() << "' --resources '" << ANIMALRUN_SOURCE_DIR "/Resources"
+                << "' --script '" << ANIMALRUN_SOURCE_DIR "/tests/host/playthrough.script' > host.log 2>&1";
+        const int status = std::system(command.str().c_str());
+        return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    }
+    fs::path dir_;
+};
+
+TEST_F(PlayThroughTest, ReachesEveryScreenFromTheTitleToTheLobbyAgain) {
+    ASSERT_EQ(runHost(), 0) << "(3: a screen of the visit did not come) the host said:\n" << tail(dir_ / "host.log");
+
+    const char* screens[] = {"title.png",  "lobby.png",      "run.png",        "revive-offer.png",
+                             "result.png", "gift-offer.png", "lobby-again.png"};
+    std::vector<Shot> shots;
+    for (const char* screen : screens) {
+        SCOPED_TRACE(screen);
+        shots.push_back(loadShot(dir_ / screen));
+        const Shot& shot = shots.back();
+        ASSERT_EQ(shot.width, kWidth) << "missing or unreadable";
+        ASSERT_EQ(shot.height, kHeight);
+        EXPECT_GE(distinctColours(shot), kLeastColours) << "blank or uniform";
+        if (shots.size() > 1) {
+            EXPECT_GT(changedShare(shots[shots.size() - 2], shot), kOtherScreenShare) << "the same as the screen before";
+        }
+    }
+    EXPECT_LT(changedShare(shots[1], shots.back()), kSameScreenShare) << "back in the lobby";
+}
+
+}  // namespace
