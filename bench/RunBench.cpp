@@ -34,8 +34,6 @@
 #include "Services/GameClock.h"
 #include "Services/RandomSource.h"
 #include "engine/app/Surface.h"
-#include "engine/audio/AudioEngine.h"
-#include "engine/audio/SilentAudioLog.h"
 #include "engine/base/Value.h"
 #include "engine/input/EventDispatcher.h"
 #include "engine/scene/Director.h"
@@ -411,21 +409,13 @@ void BM_TenMinuteRunMemory(benchmark::State& state) {
         }
         // Every two minutes, so that a slow climb shows apart from a single step; the
         // heap in use tells a climb of live allocations from one of freed pages kept.
-        // Without a sound device every sound is recorded for the tests; that record is
-        // emptied at each sample, so that it does not pass for the game's own growth.
         std::vector<double> samples, heap;
-        size_t soundsRecorded = 0;
         for (int i = 0; i < kTenMinutes; ++i) {
             run.playFrame();
             if ((i + 1) % kTwoMinutes != 0) continue;
-            if (engine::SilentAudioLog* sounds = engine::AudioEngine::getInstance()->getSilentLog()) {
-                soundsRecorded += sounds->getCalls().size();
-                sounds->clear();
-            }
             samples.push_back(statusBytes("VmRSS"));
             heap.push_back(static_cast<double>(mallinfo2().uordblks));
         }
-        state.counters["silent_sound_calls"] = static_cast<double>(soundsRecorded);
         for (size_t i = 0; i < samples.size(); ++i)
             state.counters["rss_" + std::to_string(2 * (i + 1)) + "min_mb"] = samples[i] / kMegabyte;
         state.counters["heap_growth_after_2min_mb"] = (heap.back() - heap.front()) / kMegabyte;

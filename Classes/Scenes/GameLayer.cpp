@@ -19,7 +19,9 @@
 #include "engine/armature/ArmatureDataCache.h"
 #include "engine/base/Log.h"
 #include "engine/notify/NotificationCenter.h"
+#include "engine/render/Label.h"
 #include "engine/render/SpriteFrameCache.h"
+#include "engine/render/TextureCache.h"
 #include "engine/scene/Director.h"
 #include "engine/tilemap/TileMap.h"
 #include "engine/ui/Widget.h"
@@ -70,6 +72,19 @@ constexpr const char* kArmatureFiles[] = {
 
 constexpr const char* kSpriteSheets[] = {"pictures/sweets.plist", "pictures/Blocks.plist", "pictures/GameProps.plist"};
 
+// What a run meets later (the bonus and boss maps with their warning, the hints, the
+// bonus toast) is loaded with the run, so that meeting it does not stall a frame.
+constexpr const char* kPreloadedPictures[] = {
+    "ground/bg_4.png",        "ground/before_4.png",     "ground/bg_5.png",
+    "ground/before_5_2.png",  "Maps/tiles4.png",         "Maps/tiles5.png",
+    "UI/UI/warning_di.png",   "UI/UI/warning_zi.png",    "UI/UI/gameScene_duihuak.png",
+    "UI/UI/cursor.png",       "UI/UI/gameScene_bonus.png",
+};
+constexpr const char* kPreloadedBitmapFonts[] = {"fonts/num11.fnt", "fonts/num12.fnt", "fonts/number10.fnt"};
+constexpr float kPreloadedTextSizes[] = {22, 24, 26, 28, 32};  // points: the run's hints, offers and their buttons
+constexpr const char* kPreloadedArmatures[] = {"Armature/boss2.ExportJson", "Armature/bomb_boss.ExportJson",
+                                               "Armature/xinshouyd2.ExportJson"};
+
 /// Theme 1 or 3, each half the time.
 int drawRunTheme() {
     return RandomSource::next() % 2 == 0 ? 1 : 3;
@@ -105,6 +120,7 @@ void GameLayer::loadLayer() {
     GlobalData::getInstance()->resetGlobalNum();
     TaskManger::getInstance()->resetTaskNum();
     for (const char* sheet : kSpriteSheets) engine::SpriteFrameCache::getInstance()->addSpriteFramesWithFile(sheet);
+    preloadLateAssets();
 
     int theme = drawRunTheme();
     GlobalData::getInstance()->sceneTheme = theme;
@@ -141,6 +157,13 @@ void GameLayer::loadLayer() {
     scheduleOnce([this](float dt) { showProps(dt); }, kStartPropsDelay, "show_props");
 }
 
+void GameLayer::preloadLateAssets() {
+    for (const char* picture : kPreloadedPictures) engine::TextureCache::getInstance()->addImage(picture);
+    // The fonts stay cached once a label has used them.
+    for (const char* font : kPreloadedBitmapFonts) engine::Label::createWithBMFont(font, "0");
+    for (float size : kPreloadedTextSizes) engine::Label::createWithSystemFont("0", "", size);
+}
+
 void GameLayer::startCourse(int theme, std::string course) {
     for (auto& bag : familyBags) bag = std::make_unique<RandNum>(1, 10);
     runTheme = theme;
@@ -155,11 +178,15 @@ void GameLayer::startCourse(int theme, std::string course) {
 }
 
 void GameLayer::addArmatureFileInfo() {
-    for (const char* file : kArmatureFiles) engine::ArmatureDataCache::getInstance()->addArmatureFile(file);
+    auto* cache = engine::ArmatureDataCache::getInstance();
+    for (const char* file : kArmatureFiles) cache->addArmatureFile(file);
+    for (const char* file : kPreloadedArmatures) cache->addArmatureFile(file);
 }
 
 void GameLayer::removeArmatureFileInfo() {
-    for (const char* file : kArmatureFiles) engine::ArmatureDataCache::getInstance()->removeArmatureFile(file);
+    auto* cache = engine::ArmatureDataCache::getInstance();
+    for (const char* file : kArmatureFiles) cache->removeArmatureFile(file);
+    for (const char* file : kPreloadedArmatures) cache->removeArmatureFile(file);
 }
 
 void GameLayer::onEnter() {

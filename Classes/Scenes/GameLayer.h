@@ -180,6 +180,8 @@ private:
     void endTutorialCourse();
     void addArmatureFileInfo();
     void removeArmatureFileInfo();
+    /// Loads what the run meets later, so that meeting it does not stall a frame.
+    void preloadLateAssets();
 
     engine::RefPtr<engine::Armature> speedUpBanner;
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -27,10 +28,16 @@ struct AudioCall {
     bool operator==(const AudioCall& other) const = default;
 };
 
-/// The calls the silent backend received, oldest first.
+/// The latest calls the silent backend received, oldest first. It keeps at most
+/// kCapacity, dropping the oldest, so a long run without a sound device does not grow.
 class SilentAudioLog {
 public:
-    void record(AudioCall call) { calls_.push_back(std::move(call)); }
+    static constexpr size_t kCapacity = 4096;
+
+    void record(AudioCall call) {
+        if (calls_.size() >= kCapacity) calls_.erase(calls_.begin());
+        calls_.push_back(std::move(call));
+    }
     const std::vector<AudioCall>& getCalls() const { return calls_; }
     void clear() { calls_.clear(); }
 

@@ -123,3 +123,12 @@ TEST(AudioEngineDefault, DummyDriverMeansTheSilentBackend) {
 }
 
 }  // namespace
+
+TEST(SilentAudioLogTest, KeepsOnlyTheLatestCallsSoALongRunDoesNotGrow) {
+    engine::SilentAudioLog log;
+    const size_t total = engine::SilentAudioLog::kCapacity + 10;
+    for (size_t i = 0; i < total; ++i) log.record({engine::AudioOp::PlayEffect, "coin", false, static_cast<unsigned>(i + 1)});
+    ASSERT_EQ(log.getCalls().size(), engine::SilentAudioLog::kCapacity);
+    EXPECT_EQ(log.getCalls().front().id, 11u) << "the oldest went first";
+    EXPECT_EQ(log.getCalls().back().id, total);
+}
