@@ -103,7 +103,8 @@ TEST_F(LadderTables, GradesWalkTheRowsInOrder) {
     struct Case {
         int score, grade;
     };
-    const Case cases[] = {{0, 1}, {5000, 1}, {5001, 2}, {100000, 4}, {200001, 6}, {2000000000, 6}};
+    // The packaged bounds rise, the grades with them: up to 5000 a D (6), beyond 200000 an SS (1).
+    const Case cases[] = {{0, 6}, {5000, 6}, {5001, 5}, {100000, 3}, {200001, 1}, {2000000000, 1}};
     for (const Case& c : cases) EXPECT_EQ(db()->getScoreLevel(c.score), c.grade) << c.score;
 
     useConfigs({{"scorelevelTable.json",
