@@ -19,6 +19,7 @@
 #include "engine/armature/ArmatureDataCache.h"
 #include "engine/base/Log.h"
 #include "engine/notify/NotificationCenter.h"
+#include "engine/render/FontCache.h"
 #include "engine/render/Label.h"
 #include "engine/render/SpriteFrameCache.h"
 #include "engine/render/TextureCache.h"
@@ -81,7 +82,12 @@ constexpr const char* kPreloadedPictures[] = {
     "UI/UI/cursor.png",       "UI/UI/gameScene_bonus.png",
 };
 constexpr const char* kPreloadedBitmapFonts[] = {"fonts/num11.fnt", "fonts/num12.fnt", "fonts/number10.fnt"};
-constexpr float kPreloadedTextSizes[] = {22, 24, 26, 28, 32};  // points: the run's hints, offers and their buttons
+// The system font at the sizes (points) and outlines (pixels) of the run's hints, offers and their buttons.
+struct PreloadedFont {
+    int size;
+    int outline;
+};
+constexpr PreloadedFont kPreloadedFonts[] = {{22, 0}, {24, 0}, {26, 0}, {26, 2}, {28, 0}, {32, 0}};
 constexpr const char* kPreloadedArmatures[] = {"Armature/boss2.ExportJson", "Armature/bomb_boss.ExportJson",
                                                "Armature/xinshouyd2.ExportJson"};
 
@@ -161,7 +167,9 @@ void GameLayer::preloadLateAssets() {
     for (const char* picture : kPreloadedPictures) engine::TextureCache::getInstance()->addImage(picture);
     // The fonts stay cached once a label has used them.
     for (const char* font : kPreloadedBitmapFonts) engine::Label::createWithBMFont(font, "0");
-    for (float size : kPreloadedTextSizes) engine::Label::createWithSystemFont("0", "", size);
+    engine::FontCache* fonts = engine::FontCache::getInstance();
+    const std::string face = fonts->resolveFontFile("");
+    for (const PreloadedFont& font : kPreloadedFonts) fonts->getFont(face, font.size, font.outline);
 }
 
 void GameLayer::startCourse(int theme, std::string course) {
