@@ -6,6 +6,7 @@
 #include <benchmark/benchmark.h>
 
 #include <chrono>
+#include <cmath>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -176,6 +177,53 @@ void BM_DirectSdlGeometryFrame(benchmark::State& state) {
     state.counters["coveredPixels"] = target.covered();
 }
 BENCHMARK(BM_DirectSdlGeometryFrame)->Unit(benchmark::kMicrosecond);
+
+// A run's kind of frame: an opaque sky stretched over the whole frame, and a
+// course of sprites twice the frame's width that scrolls through it, so that most
+// of it lies outside. What cannot show is left out before SDL, and the sky's
+// stretch is kept instead of redone each frame.
+constexpr int kSkyWidth = 64;          // pixels, stretched over the frame's width
+constexpr int kCourseSprites = 600;    // spread over twice the frame's width
+constexpr float kScrollPerFrame = 6;   // points
+
+void BM_StretchedSkyAndScrollingCourseFrame(benchmark::State& state) {
+    auto renderer = engine::SdlRenderer::createHeadless(kFrameWidth, kFrameHeight);
+    engine::Director* director = engine::Director::getInstance();
+    director->reset();
+    director->setRenderer(renderer.get());
+    director->setFrameSize(engine::Size(kFrameWidth, kFrameHeight));
+    director->setDesignResolutionSize(engine::Size(kFrameWidth, kFrameHeight), engine::ResolutionPolicy::FixedHeight);
+    SDL_Surface* skyPixels = SDL_CreateRGBSurfaceWithFormat(0, kSkyWidth, kFrameHeight, 32, SDL_PIXELFORMAT_ARGB8888);
+    for (int y = 0; y < kFrameHeight; ++y)
+        for (int x = 0; x < kSkyWidth; ++x)
+            reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(skyPixels->pixels) + y * skyPixels->pitch)[x] =
+                SDL_MapRGBA(skyPixels->format, 40, uint8_t(y * 255 / kFrameHeight), 200, 255);
+    engine::Scene* scene = engine::Scene::create();
+    engine::Sprite* sky = engine::Sprite::createWithTexture(engine::Texture::createWithSurface(skyPixels));
+    sky->setAnchorPoint(engine::Vec2(0, 0));
+    sky->setScaleX(float(kFrameWidth) / kSkyWidth);
+    scene->addChild(sky);
+    engine::Node* course = engine::Node::create();
+    engine::Texture* picture = engine::Texture::createWithSurface(makePicture());
+    std::vector<SDL_FPoint> centres = spriteCentres();
+    for (int i = 0; i < kCourseSprites; ++i) {
+        engine::Sprite* sprite = engine::Sprite::createWithTexture(picture);
+        sprite->setPosition(centres[size_t(i)].x * 2, centres[size_t(i)].y);
+        course->addChild(sprite);
+    }
+    scene->addChild(course);
+    director->runWithScene(scene);
+    director->drawFrame();
+    float scrolled = 0;
+    for (auto _ : state) {
+        scrolled = std::fmod(scrolled + kScrollPerFrame, float(kFrameWidth));
+        course->setPositionX(-scrolled);
+        director->drawFrame();
+    }
+    state.counters["drawCalls"] = renderer->getLastFrameDrawCalls();
+    director->reset();
+}
+BENCHMARK(BM_StretchedSkyAndScrollingCourseFrame)->Unit(benchmark::kMicrosecond);
 
 // The three ways in turn within each iteration, so that the machine's load
 // affects them alike; the counters are mean microseconds per frame and the

@@ -12,6 +12,76 @@
 
 namespace engine {
 
+namespace {
+
+// Opaque pixels come out the same blended or copied; copying spares SDL's blending
+// (and, for stretched pictures, a frame-sized intermediate surface).
+bool allOpaque(const Vertex* vertices, int vertexCount) {
+    for (int i = 0; i < vertexCount; ++i)
+        if (vertices[i].color.a != 255) return false;
+    return true;
+}
+
+// Quads laid out four vertices each, their six indices naming only their own four:
+// such a quad can be left out without changing how SDL pairs the others' triangles.
+bool isQuadList(const int* indices, int vertexCount, int indexCount) {
+    if (vertexCount % 4 != 0 || indexCount != vertexCount / 4 * 6) return false;
+    for (int i = 0; i < indexCount; ++i) {
+        const int first = i / 6 * 4;
+        if (indices[i] < first || indices[i] >= first + 4) return false;
+    }
+    return true;
+}
+
+bool outside(const SDL_Vertex* vertices, size_t count, const SDL_Rect& visible) {
+    // SDL rounds rectangles and rasterises triangles within a pixel of their bounds.
+    constexpr float kSlackPixels = 2;
+    float left = vertices[0].position.x, right = left, top = vertices[0].position.y, bottom = top;
+    for (size_t i = 1; i < count; ++i) {
+        left = std::min(left, vertices[i].position.x);
+        right = std::max(right, vertices[i].position.x);
+        top = std::min(top, vertices[i].position.y);
+        bottom = std::max(bottom, vertices[i].position.y);
+    }
+    // Written so that a NaN position counts as visible and reaches SDL as before.
+    return right < float(visible.x) - kSlackPixels || left > float(visible.x + visible.w) + kSlackPixels ||
+           bottom < float(visible.y) - kSlackPixels || top > float(visible.y + visible.h) + kSlackPixels;
+}
+
+bool sameColour(const SDL_Color& a, const SDL_Color& b) {
+    return a.r == b.r && a.g == b.g && a.b == b.b && a.a == b.a;
+}
+
+// The texture part and pixel rectangle SDL's software renderer copies for a quad
+// laid out bottom-left, bottom-right, top-right, top-left (triangles 0-1-3, 1-2-3),
+// with its arithmetic; false when SDL would not take the quad as a plain
+// rectangle copy of a part inside the texture.
+bool rectangleCopyOf(const SDL_Vertex corners[4], int textureWidth, int textureHeight, SDL_Rect& part,
+                     SDL_Rect& target) {
+    const SDL_FPoint &bottomLeft = corners[0].position, &bottomRight = corners[1].position;
+    const SDL_FPoint &topRight = corners[2].position, &topLeft = corners[3].position;
+    const bool rectangle = topLeft.x < bottomRight.x && topLeft.y < bottomRight.y && bottomLeft.x == topLeft.x &&
+                           bottomLeft.y == bottomRight.y && topRight.x == bottomRight.x && topRight.y == topLeft.y;
+    if (!rectangle || !sameColour(corners[0].color, corners[1].color) ||
+        !sameColour(corners[0].color, corners[2].color) || !sameColour(corners[0].color, corners[3].color))
+        return false;
+    const SDL_FPoint &first = corners[3].tex_coord, &last = corners[1].tex_coord;
+    part.x = int(first.x * float(textureWidth));
+    part.y = int(first.y * float(textureHeight));
+    part.w = int(last.x * float(textureWidth) - float(part.x));
+    part.h = int(last.y * float(textureHeight) - float(part.y));
+    target = {int(topLeft.x), int(topLeft.y), int(bottomRight.x - topLeft.x), int(bottomRight.y - topLeft.y)};
+    return part.w > 0 && part.h > 0 && part.x >= 0 && part.y >= 0 && part.x + part.w <= textureWidth &&
+           part.y + part.h <= textureHeight;
+}
+
+bool contains(const SDL_Rect& outer, const SDL_Rect& inner) {
+    return inner.x >= outer.x && inner.y >= outer.y && inner.x + inner.w <= outer.x + outer.w &&
+           inner.y + inner.h <= outer.y + outer.h;
+}
+
+}  // namespace
+
 std::unique_ptr<SdlRenderer> SdlRenderer::createForWindow(SDL_Window* window) {
     SDL_Renderer* renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED);
     if (!renderer) renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
@@ -39,12 +109,14 @@ SdlRenderer::SdlRenderer(SDL_Renderer* renderer, SDL_Surface* target, SDL_Window
     SDL_GetRendererOutputSize(renderer_, &pixelWidth_, &pixelHeight_);
     SDL_RendererInfo info;
     software_ = SDL_GetRendererInfo(renderer_, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE);
+    if (software_) stretches_ = std::make_unique<StretchCache>(renderer_);
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
     setProjection(Size(float(pixelWidth_), float(pixelHeight_)), Size(float(pixelWidth_), float(pixelHeight_)));
 }
 
 SdlRenderer::~SdlRenderer() {
     alive_.reset();
+    stretches_.reset();
     if (frameUpload_) SDL_DestroyTexture(frameUpload_);
     SDL_DestroyRenderer(renderer_);
     SDL_FreeSurface(target_);
@@ -87,6 +159,7 @@ void SdlRenderer::endFrame() {
     flush();
     SDL_RenderFlush(renderer_);
     lastFrameDrawCalls_ = drawCalls_;
+    if (stretches_) stretches_->endFrame();
     if (!target_ && keepLastFrame_) captureFrame();
     frameKept_ = target_ || keepLastFrame_;
     if (window_) SDL_RenderPresent(renderer_);
@@ -100,29 +173,92 @@ void SdlRenderer::drawTriangles(Texture* texture, const Vertex* vertices, int ve
         sdlTexture = texture->getSdlTexture(renderer_, alive_);
         if (!sdlTexture) return;
     }
-    if (sdlTexture != batchTexture_) {
+    const SDL_BlendMode blend =
+        texture && texture->isOpaque() && allOpaque(vertices, vertexCount) ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND;
+    if (sdlTexture != batchTexture_ || blend != batchBlend_) {
         flush();
         batchTexture_ = sdlTexture;
+        batchBlend_ = blend;
     }
-    int base = int(batchVertices_.size());
-    float bottom = float(pixelHeight_) - offsetY_;
-    for (int i = 0; i < vertexCount; ++i) {
-        const Vertex& v = vertices[i];
-        batchVertices_.push_back({{v.position.x * scale_ + offsetX_, bottom - v.position.y * scale_},
-                                  {v.color.r, v.color.g, v.color.b, v.color.a},
-                                  {v.texCoord.x, v.texCoord.y}});
+    if (isQuadList(indices, vertexCount, indexCount)) {
+        addVisibleQuads(texture, vertices, vertexCount, indices);
+    } else {
+        const size_t firstIndex = batchIndices_.size();
+        addTriangles(vertices, vertexCount, indices, indexCount);
+        if (software_ && sdlTexture) breakSwappedAxisQuads(firstIndex);
     }
+}
+
+SDL_Vertex SdlRenderer::toPixels(const Vertex& v) const {
+    return {{v.position.x * scale_ + offsetX_, float(pixelHeight_) - offsetY_ - v.position.y * scale_},
+            {v.color.r, v.color.g, v.color.b, v.color.a},
+            {v.texCoord.x, v.texCoord.y}};
+}
+
+SDL_Rect SdlRenderer::visiblePixels() const {
+    return clipStack_.empty() ? SDL_Rect{0, 0, pixelWidth_, pixelHeight_} : clipStack_.back();
+}
+
+void SdlRenderer::addVisibleQuads(Texture* texture, const Vertex* vertices, int vertexCount, const int* indices) {
+    const SDL_Rect visible = visiblePixels();
+    for (int quad = 0; quad < vertexCount / 4; ++quad) {
+        const SDL_Vertex corners[4] = {toPixels(vertices[quad * 4]), toPixels(vertices[quad * 4 + 1]),
+                                       toPixels(vertices[quad * 4 + 2]), toPixels(vertices[quad * 4 + 3])};
+        if (outside(corners, 4, visible)) continue;
+        const size_t firstVertex = batchVertices_.size(), firstIndex = batchIndices_.size();
+        const int base = int(firstVertex) - quad * 4;
+        batchVertices_.insert(batchVertices_.end(), corners, corners + 4);
+        for (int i = quad * 6; i < quad * 6 + 6; ++i) batchIndices_.push_back(base + indices[i]);
+        if (!software_ || !texture) continue;
+        breakSwappedAxisQuads(firstIndex);
+        drawStretchedCopy(*texture, firstVertex, firstIndex);
+    }
+}
+
+// SDL's software renderer stretches a scaled rectangle copy anew every time (into
+// a temporary surface when blending or when it crosses the surface's edge). Where
+// the result is sure to be the same, the stretched picture is kept and copied 1:1.
+bool SdlRenderer::drawStretchedCopy(const Texture& texture, size_t firstVertex, size_t firstIndex) {
+    static const int kLayout[6] = {0, 1, 3, 1, 2, 3};
+    for (size_t i = 0; i < 6; ++i)
+        if (batchIndices_[firstIndex + i] != int(firstVertex) + kLayout[i]) return false;
+    const SDL_Vertex* corners = batchVertices_.data() + firstVertex;
+    SDL_Rect part, target;
+    if (!rectangleCopyOf(corners, texture.getPixelsWide(), texture.getPixelsHigh(), part, target)) return false;
+    if (target.w < 1 || target.h < 1 || (part.w == target.w && part.h == target.h)) return false;
+    // Inside the surface SDL clips a stretch against the clip rectangle before
+    // stretching, which changes the result; across the surface's edge it does not.
+    const SDL_Rect surface{0, 0, pixelWidth_, pixelHeight_};
+    if (contains(surface, target) && !contains(visiblePixels(), target)) return false;
+    SDL_Texture* stretched = stretches_->find(texture, part, target.w, target.h);
+    if (!stretched) return false;
+    const SDL_Color colour = corners[0].color;
+    batchVertices_.resize(firstVertex);
+    batchIndices_.resize(firstIndex);
+    flush();
+    SDL_SetTextureColorMod(stretched, colour.r, colour.g, colour.b);
+    SDL_SetTextureAlphaMod(stretched, colour.a);
+    SDL_SetTextureBlendMode(stretched, batchBlend_);
+    SDL_RenderCopy(renderer_, stretched, nullptr, &target);
+    ++drawCalls_;
+    return true;
+}
+
+void SdlRenderer::addTriangles(const Vertex* vertices, int vertexCount, const int* indices, int indexCount) {
     for (int i = 0; i < indexCount; ++i) {
         if (indices[i] < 0 || indices[i] >= vertexCount) {
             log("SdlRenderer: triangle index %d out of range (%d vertices); triangles dropped", indices[i],
                 vertexCount);
-            batchVertices_.resize(size_t(base));
-            batchIndices_.resize(batchIndices_.size() - size_t(i));
             return;
         }
-        batchIndices_.push_back(base + indices[i]);
     }
-    if (software_ && sdlTexture) breakSwappedAxisQuads(batchIndices_.size() - size_t(indexCount));
+    const size_t base = batchVertices_.size();
+    for (int i = 0; i < vertexCount; ++i) batchVertices_.push_back(toPixels(vertices[i]));
+    if (outside(batchVertices_.data() + base, size_t(vertexCount), visiblePixels())) {
+        batchVertices_.resize(base);
+        return;
+    }
+    for (int i = 0; i < indexCount; ++i) batchIndices_.push_back(int(base) + indices[i]);
 }
 
 // SDL's software renderer turns axis-aligned textured quads into blits that can
@@ -151,6 +287,7 @@ void SdlRenderer::breakSwappedAxisQuads(size_t firstIndex) {
 
 void SdlRenderer::flush() {
     if (batchIndices_.empty()) return;
+    if (batchTexture_) SDL_SetTextureBlendMode(batchTexture_, batchBlend_);
     SDL_RenderGeometry(renderer_, batchTexture_, batchVertices_.data(), int(batchVertices_.size()),
                        batchIndices_.data(), int(batchIndices_.size()));
     ++drawCalls_;

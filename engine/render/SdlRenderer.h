@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/render/Renderer.h"
+#include "engine/render/StretchCache.h"
 
 struct SDL_Window;
 struct SDL_Surface;
@@ -72,6 +73,16 @@ private:
     SdlRenderer(SDL_Renderer* renderer, SDL_Surface* target, SDL_Window* window);
     void captureFrame();
     void breakSwappedAxisQuads(size_t firstIndex);
+    SDL_Vertex toPixels(const Vertex& v) const;
+    /// Pixels that drawing can reach: the clip rectangle, else the whole surface.
+    SDL_Rect visiblePixels() const;
+    /// Quads (see isQuadList) that can show; the rest never reach SDL.
+    void addVisibleQuads(Texture* texture, const Vertex* vertices, int vertexCount, const int* indices);
+    /// Draws the quad just batched (taking it out of the batch) from a kept stretched
+    /// picture when that gives SDL's own pixels; false when it stays batched.
+    bool drawStretchedCopy(const Texture& texture, size_t firstVertex, size_t firstIndex);
+    /// Any triangles: all of them, unless together they lie off the visible pixels.
+    void addTriangles(const Vertex* vertices, int vertexCount, const int* indices, int indexCount);
     const SDL_Surface* readableFrame() const;
     void applyClip();
 
@@ -81,6 +92,7 @@ private:
     SDL_Surface* lastFrame_ = nullptr;    ///< window: copy of the last frame (owned)
     SDL_Texture* frameUpload_ = nullptr;  ///< window: frame-sized streaming texture (writeFramePixels)
     std::shared_ptr<void> alive_;         ///< expires with this renderer (see Texture)
+    std::unique_ptr<StretchCache> stretches_;  ///< software renderers only
     int pixelWidth_ = 0, pixelHeight_ = 0;
     float scale_ = 1, offsetX_ = 0, offsetY_ = 0;
     Color4B clearColor_{0, 0, 0, 255};
@@ -89,6 +101,7 @@ private:
     bool frameKept_ = false;
 
     SDL_Texture* batchTexture_ = nullptr;
+    SDL_BlendMode batchBlend_ = SDL_BLENDMODE_BLEND;
     std::vector<SDL_Vertex> batchVertices_;
     std::vector<int> batchIndices_;
     int drawCalls_ = 0, lastFrameDrawCalls_ = 0;

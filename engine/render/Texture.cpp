@@ -3,6 +3,8 @@
 #include <SDL2/SDL.h>
 #include <SDL2/SDL_image.h>
 
+#include <atomic>
+
 #include "engine/base/Log.h"
 
 namespace engine {
@@ -58,6 +60,30 @@ void Texture::dropSdlTexture() {
     sdlTexture_ = nullptr;
     sdlRenderer_ = nullptr;
     rendererAlive_.reset();
+}
+
+uint64_t Texture::nextSerial() {
+    static std::atomic<uint64_t> last{0};
+    return ++last;
+}
+
+bool Texture::isOpaque() const {
+    if (opacity_ == Opacity::Unknown) {
+        bool opaque = surface_ != nullptr;
+        const uint32_t alphaMask = surface_ ? surface_->format->Amask : 0;
+        for (int y = 0; opaque && y < height_; ++y) {
+            const auto* row = reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(surface_->pixels) +
+                                                                size_t(y) * size_t(surface_->pitch));
+            for (int x = 0; x < width_; ++x) {
+                if ((row[x] & alphaMask) != alphaMask) {
+                    opaque = false;
+                    break;
+                }
+            }
+        }
+        opacity_ = opaque ? Opacity::Opaque : Opacity::Translucent;
+    }
+    return opacity_ == Opacity::Opaque;
 }
 
 SDL_Texture* Texture::getSdlTexture(SDL_Renderer* renderer, const std::shared_ptr<void>& rendererAlive) {
