@@ -279,7 +279,7 @@ void DynamicMonster::stepArrow(float dt) {
 Monster* DynamicMonster::findBoss() const {
     GameLayer* layer = gameLayer();
     if (!layer) return nullptr;
-    auto* boss = dynamic_cast<Monster*>(layer->getChildByTag(kBossTag));
+    auto* boss = dynamic_cast<Monster*>(layer->getChildByTag(::Boss::kLayerTag));
     return boss && boss->getMonsterType() == Boss ? boss : nullptr;
 }
 

@@ -22,7 +22,6 @@ public:
     static constexpr float kBounceDragX = 0.1f;  ///< points per frame lost every frame
     static constexpr float kBirdOvertake = 10;   ///< points per frame a team pickup gains on the runner
     static constexpr float kBirdSink = 5;        ///< points per frame
-    static constexpr int kBossTag = 100;         ///< the boss's tag in the game layer
 
     /// A new object of that kind; null only when the node fails.
     static DynamicMonster* create(M_Type type);

@@ -142,8 +142,7 @@ void Role::setRoleState(const PState& newState, const float& duration) {
                 sound->playDeathSound(false);
             }
             if (invincible) {
-                runAction(engine::ScaleTo::create(kGiantScaleTime, 1.0f));
-                invincible = false;
+                becomeGiant(false);
                 if (layer) {
                     layer->stopAllActions();
                     layer->setPositionY(0);
@@ -234,6 +233,12 @@ bool Role::setRoleProtectedProp() {
     shielded = true;
     if (shieldArmature) shieldArmature->setVisible(true);
     return true;
+}
+
+void Role::becomeGiant(bool giant) {
+    constexpr float kGiantScale = 2;
+    runAction(engine::ScaleTo::create(kGiantScaleTime, giant ? kGiantScale : 1.0f));
+    invincible = giant;
 }
 
 void Role::rolePause() {

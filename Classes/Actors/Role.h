@@ -101,6 +101,8 @@ public:
     void setStartFlyTrue() { startFly = true; }
     bool getStartFlyTrue() const { return startFly; }
     void setRoleInbInvincible(bool on) { invincible = on; }
+    /// Grows into the invincible giant (true) or shrinks back out of it (false), in kGiantScaleTime.
+    void becomeGiant(bool giant);
     bool roleIsInbInvincible() const { return invincible; }
     bool isScoreImageX2() const { return info.doubleScoreImage; }
     bool isShielded() const { return shielded; }

@@ -44,7 +44,6 @@ constexpr float kSpringThrow = 1.2f;                                   // of the
 constexpr float kStompThrow = 0.6f;                                    // of the jump speed
 constexpr float kSpringSquash = 0.5f;                                  // vertical scale
 constexpr float kSpringSquashTime = 0.1f, kSpringReboundTime = 0.05f;  // seconds
-constexpr float kGiantScale = 2.0f;
 constexpr unsigned kShieldBlinks = 8;
 
 
@@ -210,12 +209,8 @@ void Role::processPropsCollisionwithRole(Monster* prop) {
 void Role::takeGiantProp(GameLayer& layer) {
     invincibleTimer = 0;
     invincibleDuration = info.giantTime;
-    runAction(engine::ScaleTo::create(kGiantScaleTime, kGiantScale));
-    invincible = true;
-    if (state == PState::Running) {
-        layer.setPositionY(0);
-        shakeLayer();
-    }
+    becomeGiant(true);
+    if (state == PState::Running) shakeLayer();
 }
 
 void Role::bonusGaugeStep(GameLayer& layer, int kind) {

@@ -85,8 +85,7 @@ void Role::updateLogic(float dt) {
         if (layer) layer->generateBridges();
         if (invincibleTimer >= invincibleDuration) {
             if (layer) layer->removeMonsters(winSize.width);
-            runAction(engine::ScaleTo::create(kGiantScaleTime, 1.0f));
-            invincible = false;
+            becomeGiant(false);
         }
     }
 

@@ -3,6 +3,7 @@
 
 #include <cstdlib>
 
+#include "Actors/Boss.h"
 #include "Actors/Monster.h"
 #include "Actors/Pet.h"
 #include "Actors/Role.h"
@@ -26,7 +27,6 @@ constexpr const char* kBackgroundNotification = "notification_game_resume";
 constexpr int kGuidePausePromptZ = 125;
 constexpr int kGuidePausePromptBelowStep = 2;  // tutorial steps below this get the tutorial's own prompt
 
-constexpr int kBossTag = 100;
 
 constexpr int kBegan = static_cast<int>(engine::ui::TouchEventType::Began);
 constexpr int kEnded = static_cast<int>(engine::ui::TouchEventType::Ended);
@@ -114,7 +114,7 @@ void GameLayer::gamePause() {
     if (Role* runner = getRole()) runner->rolePause();
     if (Pet* pet = getPet()) pet->petPause();
     if (runMode == RunMode::Boss) {
-        if (auto* boss = dynamic_cast<Monster*>(getChildByTag(kBossTag))) boss->pauseMonster();
+        if (auto* boss = dynamic_cast<Monster*>(getChildByTag(Boss::kLayerTag))) boss->pauseMonster();
     }
     for (Monster* actor : monsters) actor->pauseMonster();
     for (Monster* actor : props) actor->pauseMonster();
@@ -126,7 +126,7 @@ void GameLayer::gameResume() {
     if (Role* runner = getRole()) runner->roleResume();
     if (Pet* pet = getPet()) pet->petResume();
     if (runMode == RunMode::Boss) {
-        if (auto* boss = dynamic_cast<Monster*>(getChildByTag(kBossTag))) boss->resumeMonster();
+        if (auto* boss = dynamic_cast<Monster*>(getChildByTag(Boss::kLayerTag))) boss->resumeMonster();
     }
     for (Monster* actor : monsters) actor->resumeMonster();
     for (Monster* actor : props) actor->resumeMonster();

@@ -14,7 +14,6 @@ namespace {
 constexpr int kBonusBackground = 4;
 constexpr int kBossRollPause = 500;  // metres added to the last roll when the boss map ends
 constexpr int kTaskKeyBonusMap = 1;
-constexpr float kGiantScale = 2;
 constexpr float kShakeHeight = 10;  // points
 constexpr float kShakeTime = 0.1f;  // seconds each way
 
@@ -33,8 +32,7 @@ void GameLayer::enterBnousMap() {
     // A runner who is a giant already (the invincible prop, or a dash ending inside the
     // bonus map) neither grows again nor starts a second shake.
     if (currentRunner && !currentRunner->roleIsInbInvincible()) {
-        currentRunner->setRoleInbInvincible(true);
-        currentRunner->runAction(engine::ScaleTo::create(Role::kGiantScaleTime, kGiantScale));
+        currentRunner->becomeGiant(true);
         shakeWorld();
     }
     TaskManger::getInstance()->checkTaskNum(1, kTaskKeyBonusMap, TaskManger::kSpecialMap);

@@ -12,7 +12,6 @@ namespace {
 
 constexpr float kFlashFade = 2;       // seconds
 constexpr float kFreshCourseDash = 1;  // seconds of dash onto a fresh course
-constexpr float kNormalScale = 1;
 constexpr const char* kSpeedUpMovement = "jiasu";
 constexpr const char* kBonusMovement = "Animation1";
 
@@ -78,8 +77,7 @@ void GameLayer::levelBnousMap() {
     setPositionY(0);
     if (BackgroundLayer* background = GameScene::shareBackgroundLayer()) background->createBackgroundMap(runTheme);
     if (currentRunner) {
-        currentRunner->runAction(engine::ScaleTo::create(Role::kGiantScaleTime, kNormalScale));
-        currentRunner->setRoleInbInvincible(false);
+        currentRunner->becomeGiant(false);
     }
     specialMapCount = 0;
     dashOntoFreshCourse();

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <string>
 
+#include "Actors/Boss.h"
 #include "Actors/Role1.h"
 #include "tests/Classes/Actors/MonsterFixture.h"
 
@@ -18,7 +19,7 @@ protected:
         StaticMonster* boss = StaticMonster::create(Monster::Boss);
         boss->setPosition(x, y);
         boss->setContentSize(engine::Size(10, 10));
-        layer->addChild(boss, 2, DynamicMonster::kBossTag);
+        layer->addChild(boss, 2, Boss::kLayerTag);
         return boss;
     }
 };

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "Actors/Boss.h"
 #include "tests/Classes/Actors/MonsterFixture.h"
 
 namespace {
@@ -139,7 +140,7 @@ TEST_F(MonsterSpawning, RunSpawnsAreFiledByKind) {
         // Without a boss a thrown bomb leaves at once; one stands by for kind 201.
         StaticMonster* boss = StaticMonster::create(Monster::Boss);
         boss->setPosition(runnerX + 600, 100);
-        layer->addChild(boss, 1, DynamicMonster::kBossTag);  // before the spawn in drawing order
+        layer->addChild(boss, 1, Boss::kLayerTag);  // before the spawn in drawing order
         layer->createFlyMonsters(c.kind, engine::Vec2(runnerX + 100, 120));
         Monster* actor = newestActor();
         ASSERT_NE(actor, nullptr);

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "Actors/Boss.h"
 #include "Actors/StaticMonster.h"
 #include "Scenes/GameBonus.h"
 #include "Scenes/PopLayer.h"
@@ -11,7 +12,6 @@
 
 namespace {
 
-constexpr int kBossTag = 100;
 
 class Commands : public HudFixture {
 protected:
@@ -161,7 +161,7 @@ TEST_F(Commands, PauseReachesTheListedActorsAndTheBossButNotTheBlocks) {
     StaticMonster* block = StaticMonster::create(Monster::Block1);
     layer->addChild(block, 1);
     StaticMonster* boss = StaticMonster::create(Monster::Gold);  // stands in for the boss at tag 100
-    layer->addChild(boss, 2, kBossTag);
+    layer->addChild(boss, 2, Boss::kLayerTag);
 
     struct Case {
         RunMode mode;
