@@ -131,7 +131,8 @@ void GameLayer::addRoleTeam() {
 }
 
 void GameLayer::spawnTeamPickups() {
-    if (!teamRunners[1] || !currentRunner) return;
+    // Both pickups come once a run: after them there is nothing to look up each frame.
+    if (!teamRunners[1] || !currentRunner || teamPickupMark >= kSecondPickupDone) return;
     const float metres = GlobalData::getInstance()->pixelDistance / Role::kPointsPerMetre;
     const bool guided = engine::UserSettings::getInstance()->getBoolForKey(kTeamPickupGuideSetting, true);
     const float right = currentRunner->getPositionX() + currentRunner->getContentSize().width;
