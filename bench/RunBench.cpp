@@ -5,12 +5,12 @@
 // ten-minute run. A simple look-ahead player steers; a runner that
 // dies anyway is revived at once, so that the run never leaves the course.
 #include <benchmark/benchmark.h>
+#include <malloc.h>
 
 #include <algorithm>
 #include <array>
 #include <chrono>
 #include <climits>
-#include <malloc.h>
 #include <cstdlib>
 #include <fstream>
 #include <random>
@@ -40,6 +40,7 @@
 #include "engine/storage/FileUtils.h"
 #include "engine/storage/UserSettings.h"
 #include "engine/ui/Widget.h"
+#include "tests/support/TempFolder.h"
 
 namespace {
 
@@ -222,8 +223,7 @@ class RunSession {
 public:
     RunSession() {
         setenv("SDL_AUDIODRIVER", "dummy", 0);
-        char folder[] = "/tmp/animalrun-runbench-XXXXXX";
-        engine::UserSettings::setDataDirectory(mkdtemp(folder));
+        engine::UserSettings::setDataDirectory(dataFolder.path());
         engine::FileUtils::getInstance()->setResourceRoot(ANIMALRUN_SOURCE_DIR "/Resources");
         std::mt19937 generator(kSeed);
         RandomSource::setGenerator([generator]() mutable { return static_cast<long>(generator() >> 1); });
@@ -349,6 +349,7 @@ private:
         ++revives;
     }
 
+    TempFolder dataFolder;
     engine::Surface* surface = nullptr;
     GameScene* scene = nullptr;
     GameLayer* layer = nullptr;

@@ -1,8 +1,6 @@
 // The table queries a run makes often (item lookups by id) and a profile save and load.
 #include <benchmark/benchmark.h>
 
-#include <cstdlib>
-#include <filesystem>
 #include <string>
 
 #include "Data/Crypt.h"
@@ -10,13 +8,14 @@
 #include "Data/ProfileKey.h"
 #include "engine/storage/FileUtils.h"
 #include "engine/storage/UserSettings.h"
+#include "tests/support/TempFolder.h"
 
 namespace {
 
 void useBenchSettings() {
     static bool ready = [] {
-        char pattern[] = "/tmp/animalrun-bench-XXXXXX";
-        engine::UserSettings::setDataDirectory(mkdtemp(pattern));
+        static TempFolder dataFolder;
+        engine::UserSettings::setDataDirectory(dataFolder.path());
         engine::FileUtils::getInstance()->setResourceRoot(ANIMALRUN_SOURCE_DIR "/Resources");
         return true;
     }();

@@ -23,6 +23,10 @@ void GlobalData::resetGlobalNum() {
     pendingGiftOffer = kGiftFlowLobby;
 }
 
+void GlobalData::resetAll() {
+    *this = GlobalData();
+}
+
 void GlobalData::callUM(const char* event) { UMManager::sendUMEvent(event); }
 
 void GlobalData::callExit() { PayManager::getInstance()->callExit(); }

@@ -18,6 +18,9 @@ public:
 
     /// Zeroes the run's numbers at every run start (and a tutorial restart).
     void resetGlobalNum();
+    /// Every field as at process start, the tutorial step read again from the
+    /// stored settings: a test starts from the state a new process has.
+    void resetAll();
     /// Hands one analytics event name to the host.
     void callUM(const char* event);
     /// Asks the host to show its exit confirmation.

@@ -6,8 +6,6 @@
 #include <filesystem>
 #include <fstream>
 
-#include <unistd.h>
-
 #include "Services/HostBridge.h"
 #include "engine/app/Application.h"
 #include "engine/app/Surface.h"
@@ -15,6 +13,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/storage/FileUtils.h"
 #include "engine/storage/UserSettings.h"
+#include "tests/support/TempFolder.h"
 
 namespace fs = std::filesystem;
 using engine::Director;
@@ -52,7 +51,6 @@ private:
 class DesktopHostTest : public testing::Test {
 protected:
     void SetUp() override {
-        dir_ = fs::temp_directory_path() / ("desktophost_test_" + std::to_string(::getpid()));
         fs::create_directories(dir_ / "res");
         options_.headless = true;
         options_.frames = 5;
@@ -62,11 +60,9 @@ protected:
         options_.dataDir = (dir_ / "data" / "player").string();
         options_.screenshot = (dir_ / "last.png").string();
     }
-    void TearDown() override {
-        Director::getInstance()->reset();
-        fs::remove_all(dir_);
-    }
-    fs::path dir_;
+    void TearDown() override { Director::getInstance()->reset(); }
+    TempFolder folder_;
+    const fs::path dir_{folder_.path()};
     HostOptions options_;
 };
 

@@ -6,9 +6,8 @@
 #include <fstream>
 #include <regex>
 
-#include <unistd.h>
-
 #include "engine/scene/Director.h"
+#include "tests/support/TempFolder.h"
 
 namespace fs = std::filesystem;
 
@@ -23,12 +22,8 @@ std::vector<std::string> readLines(const fs::path& path) {
 
 class DesktopHostBridgeTest : public testing::Test {
 protected:
-    void SetUp() override {
-        dir_ = fs::temp_directory_path() / ("bridge_test_" + std::to_string(::getpid()));
-        fs::create_directories(dir_);
-    }
-    void TearDown() override { fs::remove_all(dir_); }
-    fs::path dir_;
+    TempFolder folder_;
+    const fs::path dir_{folder_.path()};
 };
 
 TEST_F(DesktopHostBridgeTest, AnalyticsEventsAreAppendedOneLineEach) {

@@ -5,8 +5,6 @@
 #include <filesystem>
 #include <fstream>
 
-#include <unistd.h>
-
 #include "engine/app/Application.h"
 #include "engine/app/Surface.h"
 #include "engine/input/EventDispatcher.h"
@@ -17,6 +15,7 @@
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
 #include "tests/host/RecordingControls.h"
+#include "tests/support/TempFolder.h"
 
 namespace fs = std::filesystem;
 using engine::Director;
@@ -67,8 +66,6 @@ private:
 class HostLoopTest : public testing::Test {
 protected:
     void SetUp() override {
-        dir_ = fs::temp_directory_path() / ("hostloop_test_" + std::to_string(::getpid()));
-        fs::create_directories(dir_);
         engine::SurfaceOptions options;
         options.headless = true;
         options.width = 1920;
@@ -81,11 +78,11 @@ protected:
         Director::getInstance()->getEventDispatcher()->removeAllListeners();
         Director::getInstance()->reset();
         engine::Surface::close();
-        fs::remove_all(dir_);
     }
     Script script(const std::string& text) { return Script::parse(text, "test script"); }
 
-    fs::path dir_;
+    TempFolder folder_;
+    const fs::path dir_{folder_.path()};
     engine::Surface* surface_ = nullptr;
     RecordingApp app_;
 };

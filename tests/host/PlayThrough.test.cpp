@@ -3,6 +3,7 @@
 // leave a screenshot with something drawn on it that is not the previous screen.
 #include <SDL_image.h>
 #include <gtest/gtest.h>
+#include <sys/wait.h>
 
 #include <algorithm>
 #include <cstdlib>
@@ -12,8 +13,7 @@
 #include <string>
 #include <vector>
 
-#include <sys/wait.h>
-#include <unistd.h>
+#include "tests/support/TempFolder.h"
 
 namespace fs = std::filesystem;
 
@@ -81,14 +81,12 @@ std::string tail(const fs::path& file) {
 class PlayThroughTest : public testing::Test {
 protected:
     void SetUp() override {
-        dir_ = fs::temp_directory_path() / ("playthrough_test_" + std::to_string(::getpid()));
-        fs::remove_all(dir_);
         fs::create_directories(dir_ / "data");
         // A new player who has done the tutorial: the tutorial run is a flow of its own.
         std::ofstream(dir_ / "data" / "settings.json") << "{\"GUIDE_KEY\":100}\n";
     }
     void TearDown() override {
-        if (!HasFailure()) fs::remove_all(dir_);
+        if (HasFailure()) folder_.keep();
     }
     /// Runs the host headless in the test folder (the screenshots land there); its exit code.
     int runHost() {
@@ -100,7 +98,8 @@ protected:
         const int status = std::system(command.str().c_str());
         return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
     }
-    fs::path dir_;
+    TempFolder folder_;
+    const fs::path dir_{folder_.path()};
 };
 
 TEST_F(PlayThroughTest, ReachesEveryScreenFromTheTitleToTheLobbyAgain) {

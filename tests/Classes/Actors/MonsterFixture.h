@@ -15,7 +15,7 @@
 #include "Actors/StaticMonster.h"
 #include "Scenes/GameLayer.h"
 #include "engine/render/Sprite.h"
-#include "tests/Classes/Scenes/RunWorldFixture.h"
+#include "tests/support/RunWorldFixture.h"
 
 class SpawnHarness : public CourseHarness {
 public:

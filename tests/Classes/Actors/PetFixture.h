@@ -38,7 +38,7 @@ protected:
     /// and, when `propsItems` is given, the item table is that text (read again at once).
     void usePetSkills(const std::vector<Skill>& skills, const std::string& propsItems = "") {
         const std::filesystem::path packaged = ANIMALRUN_SOURCE_DIR "/Resources";
-        const std::filesystem::path dir = root_ + "/pets" + std::to_string(++petTableSets);
+        const std::filesystem::path dir = folder_.file("pets" + std::to_string(++petTableSets));
         std::filesystem::create_directories(dir / "Configs");
         for (const auto& entry : std::filesystem::directory_iterator(packaged)) {
             if (entry.path().filename() != "Configs") {

@@ -5,7 +5,7 @@
 
 #include "Actors/Role.h"
 #include "engine/armature/Armature.h"
-#include "tests/Classes/Scenes/RunWorldFixture.h"
+#include "tests/support/RunWorldFixture.h"
 
 /// Any of the nine roles with its physics state reachable, so that a test can put
 /// it in any state and a planner can save and restore it.

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "tests/Classes/Support/ServicesFixture.h"
+#include "tests/support/ServicesFixture.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include <map>
 #include <string>
 
-#include "tests/Classes/Support/ServicesFixture.h"
+#include "tests/support/ServicesFixture.h"
 
 namespace {
 

@@ -1,5 +1,4 @@
 #include <gtest/gtest.h>
-
 #include <rapidjson/document.h>
 #include <rapidjson/stringbuffer.h>
 #include <rapidjson/writer.h>
@@ -9,7 +8,7 @@
 
 #include "Data/Crypt.h"
 #include "Data/ProfileKey.h"
-#include "tests/Classes/Support/ServicesFixture.h"
+#include "tests/support/ServicesFixture.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "tests/Classes/Support/ServicesFixture.h"
+#include "tests/support/ServicesFixture.h"
 
 namespace {
 
@@ -216,7 +216,7 @@ TEST_F(RoleTables, UnlockKinds) {
                                         std::to_string(c.n) + "}}"},
                     {"RoleNatureTable.json", kRoles}});
         ASSERT_FALSE(restart());
-        resetSharedState();
+        state()->resetAll();
         c.arrange(db(), state());
         EXPECT_EQ(db()->isUnLockRoleByID(5), c.holds);
         EXPECT_FALSE(db()->isUnLockRoleByID(6));  // no such rule

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "tests/Classes/Support/ServicesFixture.h"
+#include "tests/support/ServicesFixture.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "Data/ConfigTable.h"
-#include "tests/Classes/Support/ServicesFixture.h"
+#include "tests/support/ServicesFixture.h"
 
 namespace {
 

@@ -12,7 +12,7 @@
 #include "Scenes/WalletBar.h"
 #include "engine/notify/NotificationCenter.h"
 #include "engine/render/Label.h"
-#include "tests/Classes/Support/ServicesFixture.h"
+#include "tests/support/ServicesFixture.h"
 
 namespace {
 

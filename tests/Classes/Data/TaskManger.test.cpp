@@ -1,10 +1,11 @@
+#include "Data/TaskManger.h"
+
 #include <gtest/gtest.h>
 
 #include <array>
 #include <string>
 
-#include "Data/TaskManger.h"
-#include "tests/Classes/Support/ServicesFixture.h"
+#include "tests/support/ServicesFixture.h"
 
 namespace {
 

@@ -1,9 +1,10 @@
+#include "Main/GameApp.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <vector>
 
-#include "Main/GameApp.h"
 #include "Scenes/WelcomeScene.h"
 #include "engine/app/Surface.h"
 #include "engine/audio/AudioEngine.h"
@@ -11,7 +12,7 @@
 #include "engine/input/EventDispatcher.h"
 #include "engine/notify/NotificationCenter.h"
 #include "host/GameEntry.h"
-#include "tests/Classes/Support/ServicesFixture.h"
+#include "tests/support/ServicesFixture.h"
 
 namespace {
 

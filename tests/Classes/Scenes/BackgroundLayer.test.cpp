@@ -6,7 +6,7 @@
 
 #include "engine/render/Sprite.h"
 #include "engine/render/Texture.h"
-#include "tests/Classes/Support/ServicesFixture.h"
+#include "tests/support/ServicesFixture.h"
 
 namespace {
 

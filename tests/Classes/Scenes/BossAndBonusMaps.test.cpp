@@ -9,7 +9,7 @@
 #include "Actors/Role.h"
 #include "engine/armature/Armature.h"
 #include "engine/scene/Scene.h"
-#include "tests/Classes/Scenes/RunWorldFixture.h"
+#include "tests/support/RunWorldFixture.h"
 
 namespace {
 

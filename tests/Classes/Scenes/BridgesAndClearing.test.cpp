@@ -3,10 +3,10 @@
 #include <string>
 #include <vector>
 
+#include "Actors/StaticMonster.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/Texture.h"
-#include "Actors/StaticMonster.h"
-#include "tests/Classes/Scenes/RunWorldFixture.h"
+#include "tests/support/RunWorldFixture.h"
 
 namespace {
 

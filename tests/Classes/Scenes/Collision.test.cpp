@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "Actors/StaticMonster.h"
-#include "tests/Classes/Scenes/RunWorldFixture.h"
+#include "tests/support/RunWorldFixture.h"
 
 namespace {
 

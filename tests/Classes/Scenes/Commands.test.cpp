@@ -8,7 +8,7 @@
 #include "Scenes/PopLayer.h"
 #include "engine/input/KeyCode.h"
 #include "engine/notify/NotificationCenter.h"
-#include "tests/Classes/Scenes/HudFixture.h"
+#include "tests/support/HudFixture.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "Scenes/ReadyScene.h"
-#include "tests/Classes/Scenes/RunWorldFixture.h"
+#include "tests/support/RunWorldFixture.h"
 
 namespace {
 

@@ -4,15 +4,15 @@
 
 #include <string>
 
+#include "Data/DBManager.h"
 #include "Scenes/BackgroundLayer.h"
 #include "Scenes/GameLayer.h"
 #include "Scenes/PropLayer.h"
-#include "Data/DBManager.h"
-#include "engine/notify/NotificationCenter.h"
 #include "engine/armature/Armature.h"
+#include "engine/notify/NotificationCenter.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/Texture.h"
-#include "tests/Classes/Scenes/RunWorldFixture.h"
+#include "tests/support/RunWorldFixture.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 
 #include "Actors/Monster.h"
 #include "engine/tilemap/TileMap.h"
-#include "tests/Classes/Support/ServicesFixture.h"
+#include "tests/support/ServicesFixture.h"
 
 namespace {
 

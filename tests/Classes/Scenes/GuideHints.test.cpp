@@ -7,7 +7,7 @@
 #include "Scenes/PopLayer.h"
 #include "Services/HostBridge.h"
 #include "engine/ui/ImageView.h"
-#include "tests/Classes/Scenes/GuideFixture.h"
+#include "tests/support/GuideFixture.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include "Actors/Pet.h"
 #include "engine/ui/ImageView.h"
 #include "engine/ui/LoadingBar.h"
-#include "tests/Classes/Scenes/GuideFixture.h"
+#include "tests/support/GuideFixture.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "engine/ui/ImageView.h"
-#include "tests/Classes/Scenes/GuideFixture.h"
+#include "tests/support/GuideFixture.h"
 #include "tests/support/HeadlessRenderer.h"
 
 namespace {

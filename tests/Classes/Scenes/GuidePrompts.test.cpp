@@ -6,7 +6,7 @@
 #include "Scenes/PopLayer.h"
 #include "Scenes/ReadyScene.h"
 #include "Scenes/TextButton.h"
-#include "tests/Classes/Scenes/GuideFixture.h"
+#include "tests/support/GuideFixture.h"
 
 namespace {
 

@@ -6,15 +6,15 @@
 
 #include "Scenes/GameUILayerGiftOffer.h"
 #include "Scenes/ReadyScene.h"
+#include "engine/input/Touch.h"
 #include "engine/notify/NotificationCenter.h"
 #include "engine/render/Label.h"
-#include "engine/input/Touch.h"
 #include "engine/render/SpriteFrameCache.h"
 #include "engine/storage/FileUtils.h"
 #include "engine/ui/ImageView.h"
 #include "engine/ui/LoadingBar.h"
-#include "tests/Classes/Scenes/HudFixture.h"
 #include "tests/support/HeadlessRenderer.h"
+#include "tests/support/HudFixture.h"
 
 namespace {
 
@@ -248,7 +248,7 @@ TEST_F(HudDisplay, MissingLayoutOrTaggedWidgetsLeaveAWorkingHud) {
     int folder = 0;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        const std::string dir = root_ + "/layout" + std::to_string(++folder);
+        const std::string dir = folder_.file("layout" + std::to_string(++folder));
         std::filesystem::create_directories(dir + "/UI");
         if (c.layout) std::ofstream(dir + "/UI/gameScene.json") << c.layout;
         engine::FileUtils::getInstance()->setResourceRoot(dir);

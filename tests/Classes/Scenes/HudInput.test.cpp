@@ -3,7 +3,7 @@
 #include <string>
 
 #include "engine/input/Touch.h"
-#include "tests/Classes/Scenes/HudFixture.h"
+#include "tests/support/HudFixture.h"
 
 namespace {
 

@@ -9,7 +9,7 @@
 #include "Scenes/ScoreRank.h"
 #include "engine/render/Label.h"
 #include "engine/render/Sprite.h"
-#include "tests/Classes/Scenes/HudFixture.h"
+#include "tests/support/HudFixture.h"
 
 namespace {
 

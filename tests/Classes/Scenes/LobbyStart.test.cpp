@@ -5,7 +5,7 @@
 #include "Scenes/PopLayer.h"
 #include "Scenes/ReadyScene.h"
 #include "engine/input/EventDispatcher.h"
-#include "tests/Classes/Scenes/RunWorldFixture.h"
+#include "tests/support/RunWorldFixture.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "tests/Classes/Scenes/RunWorldFixture.h"
+#include "tests/support/RunWorldFixture.h"
 
 namespace {
 

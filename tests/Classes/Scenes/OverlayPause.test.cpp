@@ -13,7 +13,7 @@
 #include "engine/render/Label.h"
 #include "engine/render/Sprite.h"
 #include "engine/ui/Widget.h"
-#include "tests/Classes/Scenes/OverlayFixture.h"
+#include "tests/support/OverlayFixture.h"
 
 namespace {
 

@@ -9,7 +9,7 @@
 #include "engine/render/Label.h"
 #include "engine/ui/ImageView.h"
 #include "engine/ui/Widget.h"
-#include "tests/Classes/Scenes/OverlayFixture.h"
+#include "tests/support/OverlayFixture.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 #include "Scenes/RebornLayer.h"
 #include "Scenes/ResultLayer.h"
 #include "engine/ui/Widget.h"
-#include "tests/Classes/Scenes/OverlayFixture.h"
+#include "tests/support/OverlayFixture.h"
 
 namespace {
 

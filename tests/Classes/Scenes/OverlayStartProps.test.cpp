@@ -5,7 +5,7 @@
 #include "Scenes/PropLayer.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/ImageView.h"
-#include "tests/Classes/Scenes/OverlayFixture.h"
+#include "tests/support/OverlayFixture.h"
 
 namespace {
 

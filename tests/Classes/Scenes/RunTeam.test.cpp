@@ -19,7 +19,7 @@
 #include "Scenes/RebornLayer.h"
 #include "Scenes/ResultLayer.h"
 #include "engine/ui/ImageView.h"
-#include "tests/Classes/Scenes/RunWorldFixture.h"
+#include "tests/support/RunWorldFixture.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 
 #include "Services/PayManager.h"
 #include "Services/UMManager.h"
-#include "tests/Classes/Support/ServicesFixture.h"
+#include "tests/support/ServicesFixture.h"
 
 namespace {
 

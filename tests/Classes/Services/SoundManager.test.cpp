@@ -1,12 +1,13 @@
+#include "Services/SoundManager.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
-#include "Services/SoundManager.h"
 #include "engine/audio/AudioEngine.h"
 #include "engine/audio/SilentAudioLog.h"
-#include "tests/Classes/Support/ServicesFixture.h"
+#include "tests/support/ServicesFixture.h"
 
 namespace {
 

@@ -6,10 +6,9 @@
 
 #include <filesystem>
 
-#include <unistd.h>
-
 #include "engine/render/SdlRenderer.h"
 #include "engine/scene/Director.h"
+#include "tests/support/TempFolder.h"
 
 namespace fs = std::filesystem;
 using engine::Director;
@@ -59,7 +58,8 @@ TEST_F(SurfaceTest, OpeningAgainReplacesTheSurface) {
 }
 
 TEST_F(SurfaceTest, ScreenshotNeedsADrawnFrame) {
-    fs::path file = fs::temp_directory_path() / ("surface_test_" + std::to_string(::getpid()) + ".png");
+    TempFolder folder;
+    const fs::path file = folder.file("shot.png");
     Surface* surface = Surface::open(headless(64, 32));
     ASSERT_NE(surface, nullptr);
     Director::getInstance()->drawFrame();
@@ -69,7 +69,6 @@ TEST_F(SurfaceTest, ScreenshotNeedsADrawnFrame) {
     EXPECT_EQ(png->w, 64);
     EXPECT_EQ(png->h, 32);
     SDL_FreeSurface(png);
-    fs::remove(file);
     EXPECT_FALSE(surface->saveScreenshot("/nonexistent/dir/x.png"));
 }
 

@@ -8,8 +8,8 @@
 
 #include "engine/armature/ArmatureDataCache.h"
 #include "engine/scene/Scene.h"
-#include "tests/engine/storage/TempFolder.h"
 #include "tests/support/EngineTest.h"
+#include "tests/support/TempFolder.h"
 
 using namespace engine;
 
@@ -65,7 +65,7 @@ protected:
         return hero;
     }
 
-    testing_support::TempFolder folder;
+    TempFolder folder;
     std::string path;
     std::vector<Event> events;
 };

@@ -6,9 +6,8 @@
 #include <fstream>
 #include <functional>
 
-#include <unistd.h>
-
 #include "engine/audio/SilentBackend.h"
+#include "tests/support/TempFolder.h"
 
 namespace fs = std::filesystem;
 using engine::AudioCall;
@@ -22,22 +21,18 @@ namespace {
 class AudioEngineTest : public testing::Test {
 protected:
     void SetUp() override {
-        dir_ = fs::temp_directory_path() / ("audio_test_" + std::to_string(::getpid()));
-        fs::create_directories(dir_);
         for (const char* name : {"lobby.ogg", "stage.ogg", "coin.ogg", "fly.ogg"}) std::ofstream(dir_ / name) << "x";
         auto backend = std::make_unique<engine::SilentBackend>();
         log_ = backend->getSilentLog();
         audio()->setBackend(std::move(backend));
     }
-    void TearDown() override {
-        audio()->setBackend(nullptr);
-        fs::remove_all(dir_);
-    }
+    void TearDown() override { audio()->setBackend(nullptr); }
     static AudioEngine* audio() { return AudioEngine::getInstance(); }
     std::string file(const char* name) const { return (dir_ / name).string(); }
     const std::vector<AudioCall>& calls() const { return log_->getCalls(); }
 
-    fs::path dir_;
+    TempFolder folder_;
+    const fs::path dir_{folder_.path()};
     engine::SilentAudioLog* log_ = nullptr;
 };
 

@@ -8,7 +8,7 @@
 #include <filesystem>
 #include <fstream>
 
-#include <unistd.h>
+#include "tests/support/TempFolder.h"
 
 namespace fs = std::filesystem;
 
@@ -41,8 +41,6 @@ void writeSilentWav(const fs::path& path, uint32_t samples) {
 class MixerBackendTest : public testing::Test {
 protected:
     void SetUp() override {
-        dir_ = fs::temp_directory_path() / ("mixer_test_" + std::to_string(::getpid()));
-        fs::create_directories(dir_);
         writeSilentWav(dir_ / "beep.wav", 22050);
         savedDriver_ = getenv("SDL_AUDIODRIVER") ? getenv("SDL_AUDIODRIVER") : "";
         setenv("SDL_AUDIODRIVER", "disk", 1);
@@ -53,11 +51,11 @@ protected:
     void TearDown() override {
         backend_.reset();
         setenv("SDL_AUDIODRIVER", savedDriver_.c_str(), 1);
-        fs::remove_all(dir_);
     }
     engine::SoundFile beep() const { return {"beep.wav", (dir_ / "beep.wav").string()}; }
 
-    fs::path dir_;
+    TempFolder folder_;
+    const fs::path dir_{folder_.path()};
     std::string savedDriver_;
     std::unique_ptr<engine::MixerBackend> backend_;
 };

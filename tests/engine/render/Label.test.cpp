@@ -155,7 +155,7 @@ protected:
             if (y >= 6 || x >= 12) return Color4B{0, 0, 0, 0};
             return x < 4 ? kRed : x < 8 ? kBlue : kWhite;
         });
-        fnt = files.writeText("digits.fnt", kFont);
+        fnt = files.write("digits.fnt", kFont);
     }
 };
 
@@ -231,7 +231,7 @@ TEST_F(BitmapLabelTest, MalformedFontsGiveNoLabel) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        std::string file = files.writeText(std::string("bad") + std::to_string(&c - cases) + ".fnt", c.text);
+        std::string file = files.write(std::string("bad") + std::to_string(&c - cases) + ".fnt", c.text);
         EXPECT_EQ(Label::createWithBMFont(file, "A"), nullptr);
     }
     EXPECT_EQ(Label::createWithBMFont(files.path() + "/missing.fnt", "A"), nullptr);

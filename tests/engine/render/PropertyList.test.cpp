@@ -77,12 +77,12 @@ TEST(PropertyList, MalformedTextGivesNull) {
 
 TEST(PropertyList, ReadsFilesAndRefusesMissingOnes) {
     TestFolder files;
-    std::string file = files.writeText("a.plist", plist("<array><real>1.5</real></array>"));
+    std::string file = files.write("a.plist", plist("<array><real>1.5</real></array>"));
     Value list = PropertyList::readFile(file);
     ASSERT_EQ(list.asValueVector().size(), 1u);
     EXPECT_FLOAT_EQ(list.asValueVector()[0].asFloat(), 1.5f);
     EXPECT_TRUE(PropertyList::readFile(files.path() + "/missing.plist").isNull());
-    EXPECT_TRUE(PropertyList::readFile(files.writeText("empty.plist", "")).isNull());
+    EXPECT_TRUE(PropertyList::readFile(files.write("empty.plist", "")).isNull());
 }
 
 }  // namespace

@@ -193,7 +193,7 @@ TEST_F(SpriteDrawing, ChildOfScaledParentIsScaled) {
 
 TEST_F(SpriteDrawing, MissingPicturesDrawNothing) {
     EXPECT_EQ(Sprite::create(files.path() + "/missing.png"), nullptr);
-    EXPECT_EQ(Sprite::create(files.writeText("broken.png", "not a picture")), nullptr);
+    EXPECT_EQ(Sprite::create(files.write("broken.png", "not a picture")), nullptr);
     EXPECT_EQ(Sprite::createWithSpriteFrameName("no such frame"), nullptr);
     EXPECT_EQ(Sprite::createWithTexture(nullptr), nullptr);
 

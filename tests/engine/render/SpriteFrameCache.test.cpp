@@ -57,9 +57,9 @@ protected:
     void SetUp() override {
         RenderTest::SetUp();
         files.writePng("sheet.png", 32, 32, sheetPixel);
-        sheet = files.writeText("sheet.plist", sheetPlist(kFormat2Frames,
-                                                          "<key>format</key><integer>2</integer>"
-                                                          "<key>textureFileName</key><string>sheet.png</string>"));
+        sheet = files.write("sheet.plist", sheetPlist(kFormat2Frames,
+                                                      "<key>format</key><integer>2</integer>"
+                                                      "<key>textureFileName</key><string>sheet.png</string>"));
     }
 };
 
@@ -113,7 +113,7 @@ TEST_F(SpriteFrameCacheTest, ReadsTheNewerKeysAndPlainNumbers) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         cache.removeSpriteFrames();
-        std::string file = files.writeText(
+        std::string file = files.write(
             "v.plist", sheetPlist(c.frames, "<key>format</key><integer>" + std::to_string(c.format) +
                                                 "</integer><key>textureFileName</key><string>sheet.png</string>"));
         ASSERT_TRUE(cache.addSpriteFramesWithFile(file));
@@ -184,21 +184,21 @@ TEST_F(SpriteFrameCacheTest, NineSliceOfATurnedFrameStretchesUpright) {
 }
 
 TEST_F(SpriteFrameCacheTest, BadSheetsAddNothingAndSayWhy) {
-    std::string noTexture = files.writeText(
-        "lost.plist", sheetPlist(kFormat2Frames, "<key>textureFileName</key><string>lost.png</string>"));
+    std::string noTexture =
+        files.write("lost.plist", sheetPlist(kFormat2Frames, "<key>textureFileName</key><string>lost.png</string>"));
     struct Case {
         const char* name;
         std::string file;
     };
     const Case cases[] = {
         {"missing plist", files.path() + "/none.plist"},
-        {"malformed plist", files.writeText("bad.plist", "<plist><dict><key>frames</key></plist>")},
+        {"malformed plist", files.write("bad.plist", "<plist><dict><key>frames</key></plist>")},
         {"no frames dictionary",
-         files.writeText("empty.plist",
-                         "<plist><dict><key>frames</key><array/><key>metadata</key><dict>"
-                         "<key>textureFileName</key><string>sheet.png</string></dict></dict></plist>")},
+         files.write("empty.plist",
+                     "<plist><dict><key>frames</key><array/><key>metadata</key><dict>"
+                     "<key>textureFileName</key><string>sheet.png</string></dict></dict></plist>")},
         {"texture missing", noTexture},
-        {"top level not a dictionary", files.writeText("array.plist", "<plist><array/></plist>")},
+        {"top level not a dictionary", files.write("array.plist", "<plist><array/></plist>")},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -209,7 +209,7 @@ TEST_F(SpriteFrameCacheTest, BadSheetsAddNothingAndSayWhy) {
 }
 
 TEST_F(SpriteFrameCacheTest, TextureNameDefaultsToThePlistsName) {
-    std::string file = files.writeText("sheet2.plist", sheetPlist(kFormat2Frames, ""));
+    std::string file = files.write("sheet2.plist", sheetPlist(kFormat2Frames, ""));
     files.writePng("sheet2.png", 32, 32, sheetPixel);
     ASSERT_TRUE(cache.addSpriteFramesWithFile(file));
     EXPECT_NE(cache.getSpriteFrameByName("plain.png"), nullptr);

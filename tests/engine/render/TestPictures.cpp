@@ -2,28 +2,12 @@
 
 #include <SDL2/SDL.h>
 #include <SDL2/SDL_image.h>
-#include <unistd.h>
 
-#include <atomic>
 #include <filesystem>
-#include <fstream>
 
 #include "engine/render/BitmapFont.h"
 #include "engine/render/SpriteFrameCache.h"
 #include "engine/render/TextureCache.h"
-
-TestFolder::TestFolder() {
-    static std::atomic<int> counter{0};
-    std::filesystem::path dir = std::filesystem::temp_directory_path() /
-                                ("render-test-" + std::to_string(getpid()) + "-" + std::to_string(counter++));
-    std::filesystem::create_directories(dir);
-    path_ = dir.string();
-}
-
-TestFolder::~TestFolder() {
-    std::error_code ignored;
-    std::filesystem::remove_all(path_, ignored);
-}
 
 std::string TestFolder::writePng(const std::string& name, int width, int height,
                                  const std::function<engine::Color4B(int, int)>& colorAt) const {
@@ -35,7 +19,7 @@ std::string TestFolder::writePng(const std::string& name, int width, int height,
             row[x] = SDL_MapRGBA(surface->format, c.r, c.g, c.b, c.a);
         }
     }
-    std::string file = path_ + "/" + name;
+    std::string file = this->file(name);
     std::filesystem::create_directories(std::filesystem::path(file).parent_path());
     IMG_SavePNG(surface, file.c_str());
     SDL_FreeSurface(surface);
@@ -44,12 +28,6 @@ std::string TestFolder::writePng(const std::string& name, int width, int height,
 
 std::string TestFolder::writeSolidPng(const std::string& name, int width, int height, engine::Color4B color) const {
     return writePng(name, width, height, [color](int, int) { return color; });
-}
-
-std::string TestFolder::writeText(const std::string& name, const std::string& text) const {
-    std::string file = path_ + "/" + name;
-    std::ofstream(file, std::ios::binary) << text;
-    return file;
 }
 
 void RenderTest::SetUp() {

@@ -6,25 +6,16 @@
 #include "engine/base/Types.h"
 #include "tests/support/EngineTest.h"
 #include "tests/support/HeadlessRenderer.h"
+#include "tests/support/TempFolder.h"
 
 /// Pictures and data files written by a test into its own temporary folder.
-class TestFolder {
+class TestFolder : public TempFolder {
 public:
-    TestFolder();
-    ~TestFolder();
-    TestFolder(const TestFolder&) = delete;
-    TestFolder& operator=(const TestFolder&) = delete;
-
-    const std::string& path() const { return path_; }
     /// Writes a PNG whose pixel (x, y) (top-left origin) is `colorAt(x, y)`; returns its full path.
     std::string writePng(const std::string& name, int width, int height,
                          const std::function<engine::Color4B(int x, int y)>& colorAt) const;
     /// A PNG of one colour.
     std::string writeSolidPng(const std::string& name, int width, int height, engine::Color4B color) const;
-    std::string writeText(const std::string& name, const std::string& text) const;
-
-private:
-    std::string path_;
 };
 
 /// Engine fixture that also empties the picture caches before and after each test.

@@ -21,7 +21,7 @@ TEST_F(TextureCacheTest, LoadsEachPictureOnce) {
     EXPECT_EQ(cache.addImage(file), first);
     EXPECT_EQ(cache.getTextureForKey(file), first);
     EXPECT_EQ(cache.addImage(files.path() + "/none.png"), nullptr);
-    EXPECT_EQ(cache.addImage(files.writeText("bad.png", "\x89PNG broken")), nullptr);
+    EXPECT_EQ(cache.addImage(files.write("bad.png", "\x89PNG broken")), nullptr);
     EXPECT_EQ(cache.getTextureForKey(files.path() + "/bad.png"), nullptr);
 }
 

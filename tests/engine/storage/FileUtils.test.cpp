@@ -5,12 +5,10 @@
 #include <cstdlib>
 #include <filesystem>
 
-#include "tests/engine/storage/TempFolder.h"
+#include "tests/support/TempFolder.h"
 
 namespace engine {
 namespace {
-
-using testing_support::TempFolder;
 
 class FileUtilsTest : public ::testing::Test {
 protected:

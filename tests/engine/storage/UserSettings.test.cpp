@@ -11,12 +11,10 @@
 #include <functional>
 #include <optional>
 
-#include "tests/engine/storage/TempFolder.h"
+#include "tests/support/TempFolder.h"
 
 namespace engine {
 namespace {
-
-using testing_support::TempFolder;
 
 class UserSettingsTest : public ::testing::Test {
 protected:

@@ -12,7 +12,7 @@
 #include "Actors/Monster.h"
 #include "Scenes/GameLayer.h"
 #include "engine/tilemap/TileMap.h"
-#include "tests/Classes/Support/ServicesFixture.h"
+#include "tests/support/ServicesFixture.h"
 
 /// The game layer with its course state reachable, so that a test can put it in
 /// any run mode and course without playing there.
@@ -98,7 +98,7 @@ protected:
     /// `withPlatformLayer` false leaves out the tile layer "platform".
     std::string writeMap(const std::string& name, int widthTiles, const std::string& groups,
                          bool withPlatformLayer = true) {
-        const std::string path = root_ + "/" + name;
+        const std::string path = folder_.file(name);
         std::ofstream out(path);
         out << "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
             << "<map version=\"1.10\" orientation=\"orthogonal\" renderorder=\"right-down\" width=\"" << widthTiles

@@ -10,7 +10,7 @@
 #include "Actors/StaticMonster.h"
 #include "Scenes/GuideTouchLayer.h"
 #include "engine/ui/Button.h"
-#include "tests/Classes/Scenes/HudFixture.h"
+#include "tests/support/HudFixture.h"
 
 class GuideFixture : public HudFixture {
 protected:

@@ -12,7 +12,7 @@
 #include "engine/audio/AudioEngine.h"
 #include "engine/audio/SilentAudioLog.h"
 #include "engine/notify/NotificationCenter.h"
-#include "tests/Classes/Scenes/HudFixture.h"
+#include "tests/support/HudFixture.h"
 
 class OverlayFixture : public HudFixture {
 protected:

@@ -4,7 +4,6 @@
 // tables (or tables written by the test), a recording host bridge, the system
 // clock and random source, fresh shared state and a profile loaded anew.
 
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -20,6 +19,7 @@
 #include "engine/storage/FileUtils.h"
 #include "engine/storage/UserSettings.h"
 #include "tests/support/EngineTest.h"
+#include "tests/support/TempFolder.h"
 
 /// Records what the game hands to the host.
 struct RecordingBridge : HostBridge {
@@ -33,16 +33,14 @@ class ServicesFixture : public EngineTest {
 protected:
     void SetUp() override {
         EngineTest::SetUp();
-        char pattern[] = "/tmp/animalrun-services-XXXXXX";
-        root_ = mkdtemp(pattern);
-        engine::UserSettings::setDataDirectory(root_ + "/data");
+        engine::UserSettings::setDataDirectory(folder_.file("data"));
         engine::FileUtils::getInstance()->setResourceRoot(ANIMALRUN_SOURCE_DIR "/Resources");
         GameClock::setSource(nullptr);
         RandomSource::setGenerator(nullptr);
         auto bridge = std::make_unique<RecordingBridge>();
         bridge_ = bridge.get();
         HostBridge::install(std::move(bridge));
-        resetSharedState();
+        state()->resetAll();
         db()->init();
     }
 
@@ -52,9 +50,7 @@ protected:
         RandomSource::setGenerator(nullptr);
         engine::FileUtils::getInstance()->setResourceRoot(ANIMALRUN_SOURCE_DIR "/Resources");
         EngineTest::TearDown();
-        engine::UserSettings::setDataDirectory(root_ + "/unused");
-        std::error_code ignored;
-        std::filesystem::remove_all(root_, ignored);
+        engine::UserSettings::setDataDirectory(folder_.file("unused"));
     }
 
     static DBManager* db() { return DBManager::getInstance(); }
@@ -70,28 +66,13 @@ protected:
 
     /// From now on the tables come from a folder holding only these files (name -> text).
     void useConfigs(const std::map<std::string, std::string>& files) {
-        std::string dir = root_ + "/resources" + std::to_string(++configSets_);
+        const std::string dir = folder_.file("resources" + std::to_string(++configSets_));
         std::filesystem::create_directories(dir + "/Configs");
         for (const auto& [name, text] : files) std::ofstream(dir + "/Configs/" + name) << text;
         engine::FileUtils::getInstance()->setResourceRoot(dir);
     }
 
-    static void resetSharedState() {
-        GlobalData* s = state();
-        s->resetGlobalNum();
-        s->scoreBonusTotal = s->roleScoreBonus = s->petScoreBonus = s->coinBonusTotal = 0;
-        s->sceneTheme = 0;
-        s->guideStep = 0;
-        s->shortRunCount = 0;
-        s->rankTier = 5;
-        s->rankImproved = false;
-        s->cameFromTitle = false;
-        s->liveShopScene = nullptr;
-        s->liveSelectScene = nullptr;
-        s->liveReadyScene = nullptr;
-    }
-
-    std::string root_;
+    TempFolder folder_;  ///< stored settings, tables and files a test writes
 
 private:
     RecordingBridge* bridge_ = nullptr;

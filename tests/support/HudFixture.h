@@ -14,7 +14,7 @@
 #include "engine/input/EventDispatcher.h"
 #include "engine/render/SpriteFrameCache.h"
 #include "engine/ui/Button.h"
-#include "tests/Classes/Scenes/RunWorldFixture.h"
+#include "tests/support/RunWorldFixture.h"
 
 /// A game layer without its load sequence that records every command.
 class CommandRecorder : public GameLayer {
