@@ -44,6 +44,34 @@ TEST_F(SharedState, RunResetClearsOnlyTheRunFields) {
     s->liveShopScene = nullptr;
 }
 
+TEST_F(SharedState, FullResetIsTheStateOfANewProcess) {
+    GlobalData* s = state();
+    s->runDistance = 800;
+    s->startPropChosen = 1;
+    s->pendingGiftOffer = 0;
+    s->shortRunCount = 2;
+    s->rankTier = 3;
+    s->rankImproved = true;
+    s->cameFromTitle = true;
+    s->roleScoreBonus = 40;
+    s->bossDeadGifts.push_back({});
+    s->liveReadyScene = reinterpret_cast<ReadyScene*>(0x10);
+    settings()->setIntegerForKey(GlobalData::kGuideStepSetting, 7);
+
+    s->resetAll();
+    EXPECT_EQ(s->runDistance, 0);
+    EXPECT_EQ(s->startPropChosen, -1);
+    EXPECT_EQ(s->pendingGiftOffer, GlobalData::kGiftFlowLobby);
+    EXPECT_EQ(s->shortRunCount, 0);
+    EXPECT_EQ(s->rankTier, 5);
+    EXPECT_FALSE(s->rankImproved);
+    EXPECT_FALSE(s->cameFromTitle);
+    EXPECT_EQ(s->roleScoreBonus, 0);
+    EXPECT_TRUE(s->bossDeadGifts.empty());
+    EXPECT_EQ(s->liveReadyScene, nullptr);
+    EXPECT_EQ(s->guideStep, 7);  // the stored tutorial step, as at start-up
+}
+
 TEST_F(SharedState, HostCallsGoThroughTheBridge) {
     state()->callUM("role1_use");
     state()->callUM("guide_step1");
