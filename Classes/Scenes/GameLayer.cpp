@@ -290,6 +290,7 @@ void GameLayer::updateSpeedTier() {
 }
 
 void GameLayer::speedUp() {
+    if (currentRunner) currentRunner->accelerate();
     engine::Scene* scene = engine::Director::getInstance()->getRunningScene();
     if (!speedUpBanner || !scene) return;
     // A banner still showing from the last speed-up starts over rather than gaining a second parent.

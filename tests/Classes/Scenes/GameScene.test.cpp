@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "Actors/Role1.h"
 #include "Data/DBManager.h"
 #include "Scenes/BackgroundLayer.h"
 #include "Scenes/GameLayer.h"
@@ -196,6 +197,34 @@ TEST_F(RunScene, SpeedTierFollowsTheFamilyOfTheMapUnderTheRunner) {
             EXPECT_EQ(banner->getArmatureName(), "jiasu");
             EXPECT_EQ(banner->getLocalZOrder(), 5);
         }
+    }
+}
+
+TEST_F(RunScene, SpeedUpsRaiseTheScrollSpeedAndTheDistanceUpToTheTopSpeed) {
+    CourseHarness* layer = startLayer(1, "1");
+    Role1* runner = Role1::create();
+    layer->setTeam({runner, nullptr, nullptr});
+    const char* families = "EMHDHDEM";
+    for (const char* f = families; *f; ++f) layer->generateMap(std::string("Maps/") + *f + "10011.tmx");
+    const std::vector<engine::RefPtr<engine::TileMap>> maps(layer->getLaidMaps().begin(), layer->getLaidMaps().end());
+    const int expected[] = {11, 13, 15, 16, 16, 16, 16, 16};
+    const float runnerOnScreen = runner->getPositionX() + layer->getPositionX();
+    for (size_t i = 0; i < maps.size(); ++i) {
+        SCOPED_TRACE(std::string(1, families[i]));
+        // The runner in the middle of map i, where a run keeps it on screen.
+        const float middle = maps[i]->getPositionX() + maps[i]->getContentSize().width / 2;
+        runner->setPosition(middle, 300);
+        layer->setPositionX(runnerOnScreen - middle);
+        stepFrames(1);
+        // The runner takes a new speed with its next change of state, as on a jump.
+        const bool rising = runner->getState() == Role::PState::JumpUp;
+        runner->setRoleState(rising ? Role::PState::JumpDown : Role::PState::JumpUp, -1);
+        EXPECT_EQ(layer->getScrollSpeed(), expected[i]);
+        const float layerX = layer->getPositionX();
+        const float distance = state()->pixelDistance;
+        stepFrames(1);
+        EXPECT_EQ(layer->getPositionX(), layerX - expected[i]);
+        EXPECT_EQ(state()->pixelDistance, distance + expected[i]);
     }
 }
 
