@@ -174,10 +174,7 @@ private:
     };
     template <class Visit>
     static void forEachSurface(GameLayer& layer, Visit visit) {
-        for (const engine::ValueMap& p : layer.getPlatforms()) {
-            auto at = [&](const char* key) { return engine::valueAt(p, key).asFloat(); };
-            visit(Surface{at("x"), at("x") + at("width"), at("y"), at("y") + at("height")});
-        }
+        for (const CourseSurface& p : layer.getPlatforms()) visit(Surface{p.x, p.right(), p.y, p.top()});
         for (engine::Node* block : layer.getBlocksList()) {
             const engine::Rect r = block->getBoundingBox();
             visit(Surface{r.getMinX(), r.getMaxX(), r.getMinY(), r.getMaxY()});

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "Scenes/CourseSurface.h"
 #include "engine/base/Ref.h"
 #include "engine/base/Value.h"
 #include "engine/scene/Scene.h"
@@ -123,8 +124,8 @@ public:
     ActorList& getPropsList() { return props; }
     ActorList& getBlocksList() { return blocks; }
     /// Object dictionaries, x in layer coordinates.
-    const std::vector<engine::ValueMap>& getPlatforms() const { return platforms; }
-    const std::vector<engine::ValueMap>& getLatentBridges() const { return latentBridges; }
+    const std::vector<CourseSurface>& getPlatforms() const { return platforms; }
+    const std::vector<CourseSurface>& getLatentBridges() const { return latentBridges; }
     /// Map objects waiting to become actors, oldest first; the frame step spawns at
     /// most five a frame from the front.
     const std::deque<engine::ValueMap>& getPendingSpawns() const { return pendingSpawns; }
@@ -160,8 +161,8 @@ protected:
     int specialMapCount = 0;  ///< maps laid since the boss or bonus course began
     bool secondHalfPending = false;
     std::string pendingSecondHalf;
-    std::vector<engine::ValueMap> platforms;
-    std::vector<engine::ValueMap> latentBridges;
+    std::vector<CourseSurface> platforms;
+    std::vector<CourseSurface> latentBridges;
     std::vector<engine::Sprite*> bridgePieces;
     std::deque<engine::ValueMap> pendingSpawns;
     std::vector<engine::TileMap*> laidMaps;

@@ -36,9 +36,8 @@ Box blockBox(const engine::Node* block) {
     return boxOf(r.getMinX(), r.getMinY(), r.size.width, r.size.height);
 }
 
-Box platformBox(const engine::ValueMap& p) {
-    auto at = [&](const char* key) { return engine::valueAt(p, key).asFloat(); };
-    return boxOf(at("x"), at("y"), at("width"), at("height"));
+Box platformBox(const CourseSurface& p) {
+    return boxOf(p.x, p.y, p.width, p.height);
 }
 
 bool overlapHorizontally(const Box& n, const Box& s) {
@@ -107,7 +106,7 @@ bool GameLayer::examCollision(int side, engine::Node* node) {
         default:
             return false;
     }
-    for (const engine::ValueMap& platform : platforms) {
+    for (const CourseSurface& platform : platforms) {
         const Box p = platformBox(platform);
         if (side == kSideFeet && feetOn(n, p)) {
             node->setPositionY(p.top);
@@ -143,7 +142,7 @@ bool GameLayer::examCollisionForJumpDown(int side, engine::Node* node, const flo
         return true;
     }
     if (side != kSideFeet) return false;
-    for (const engine::ValueMap& platform : platforms) {
+    for (const CourseSurface& platform : platforms) {
         const Box p = platformBox(platform);
         if (landsOn(n, p, fall)) {
             node->setPositionY(p.top);

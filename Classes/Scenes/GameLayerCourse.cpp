@@ -41,14 +41,10 @@ std::string format(const char* pattern, int a, int b) {
     return buffer;
 }
 
-float number(const engine::ValueMap& object, const char* key) {
-    return engine::valueAt(object, key).asFloat();
-}
-
 /// An object copied with its x moved by `dx`.
 engine::ValueMap shifted(const engine::ValueMap& object, float dx) {
     engine::ValueMap copy = object;
-    copy["x"] = number(object, "x") + dx;
+    copy["x"] = engine::valueAt(object, "x").asFloat() + dx;
     return copy;
 }
 
@@ -164,9 +160,9 @@ void GameLayer::generateMap(const std::string& fileName) {
     for (const engine::ValueMap& object : objects->objects) {
         const int type = engine::valueAt(object, "type").asInt();
         if (type == kPlatform) {
-            platforms.push_back(shifted(object, courseEnd));
+            platforms.push_back(CourseSurface::fromObject(object, courseEnd));
         } else if (type == kBridge) {
-            latentBridges.push_back(shifted(object, courseEnd));
+            latentBridges.push_back(CourseSurface::fromObject(object, courseEnd));
         } else if (isBlockType(type)) {
             pendingSpawns.push_back(shifted(object, courseEnd));
         }
@@ -184,13 +180,12 @@ void GameLayer::generateMap(const std::string& fileName) {
 
 void GameLayer::generateBridges() {
     const float runnerX = getRunnerX();
-    std::erase_if(latentBridges, [&](const engine::ValueMap& bridge) {
-        const float x = number(bridge, "x");
-        const float width = number(bridge, "width");
-        if (!(x + width - runnerX > 0 && x - runnerX < kBridgeReach)) return false;
+    std::erase_if(latentBridges, [&](const CourseSurface& bridge) {
+        const float x = bridge.x;
+        if (!(bridge.right() - runnerX > 0 && x - runnerX < kBridgeReach)) return false;
         platforms.push_back(bridge);
-        const int n = static_cast<int>(width / kBridgeStep);
-        const float y = number(bridge, "height") - kBridgePieceDrop;
+        const int n = static_cast<int>(bridge.width / kBridgeStep);
+        const float y = bridge.height - kBridgePieceDrop;
         for (int i = -1; i <= n; ++i) {
             const char* picture = i == -1  ? "pictures/bridge01.png"
                                   : i == n ? "pictures/bridge03.png"
@@ -213,11 +208,9 @@ void GameLayer::clearOldMap() {
     dropNodes(monsters, goneNode);
     dropNodes(blocks, goneNode);
     dropNodes(props, goneNode);
-    std::erase_if(platforms,
-                  [layerX](const engine::ValueMap& p) { return number(p, "x") + number(p, "width") + layerX <= 0; });
+    std::erase_if(platforms, [layerX](const CourseSurface& p) { return p.right() + layerX <= 0; });
     dropNodes(bridgePieces, goneNode);
-    std::erase_if(latentBridges,
-                  [layerX](const engine::ValueMap& b) { return number(b, "x") + number(b, "width") + layerX < 0; });
+    std::erase_if(latentBridges, [layerX](const CourseSurface& b) { return b.right() + layerX < 0; });
     dropNodes(laidMaps, [layerX](engine::TileMap* map) {
         return map->getPositionX() + map->getContentSize().width + layerX < 0;
     });

@@ -85,13 +85,7 @@ protected:
 
     /// A solid rectangle of the platform list (layer coordinates, bottom-left corner).
     void addPlatform(float x, float y, float width, float height) {
-        engine::ValueMap p;
-        p["type"] = 0;
-        p["x"] = x;
-        p["y"] = y;
-        p["width"] = width;
-        p["height"] = height;
-        layer->platforms.push_back(p);
+        layer->platforms.push_back({0, x, y, width, height});
     }
 
     /// A runner of `roleId` on a long floor, standing at its screen place.

@@ -10,8 +10,8 @@
 
 namespace {
 
-engine::ValueMap rectObject(int type, float x, float y, float width, float height) {
-    return {{"type", type}, {"x", x}, {"y", y}, {"width", width}, {"height", height}};
+CourseSurface rectObject(int type, float x, float y, float width, float height) {
+    return {type, x, y, width, height};
 }
 
 class BridgesAndClearing : public RunWorldFixture {
@@ -73,7 +73,7 @@ TEST_F(BridgesAndClearing, ABridgeOf96PointsHasALeftEndThreeMiddlePiecesAndARigh
     EXPECT_EQ(layer->getLatentBridges().size(), 1u);
     // A built bridge is solid: its dictionary is a platform now.
     ASSERT_EQ(layer->getPlatforms().size(), 1u);
-    EXPECT_EQ(engine::valueAt(layer->getPlatforms()[0], "width").asFloat(), 96);
+    EXPECT_EQ(layer->getPlatforms()[0].width, 96);
 }
 
 TEST_F(BridgesAndClearing, ClearingDropsWhatIsWhollyLeftOfTheScreen) {

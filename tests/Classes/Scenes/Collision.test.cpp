@@ -30,9 +30,7 @@ protected:
         node->setPosition(b.x, b.y);
         node->setContentSize(engine::Size(b.w, b.h));
     }
-    void addPlatform(const Box& b) {
-        layer->platforms.push_back({{"type", 0}, {"x", b.x}, {"y", b.y}, {"width", b.w}, {"height", b.h}});
-    }
+    void addPlatform(const Box& b) { layer->platforms.push_back({0, b.x, b.y, b.w, b.h}); }
     /// A block whose bounding box is `b`: anchored at its lower-left corner.
     Monster* addBlock(const Box& b) {
         Monster* block = StaticMonster::create(Monster::Block1);

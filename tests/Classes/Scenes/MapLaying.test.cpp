@@ -9,13 +9,15 @@ namespace {
 
 class MapLaying : public RunWorldFixture {
 protected:
-    static std::vector<int> types(const std::vector<engine::ValueMap>& objects) {
+    static std::vector<int> types(const std::vector<CourseSurface>& surfaces) {
         std::vector<int> out;
-        for (const auto& o : objects) out.push_back(engine::valueAt(o, "type").asInt());
+        for (const CourseSurface& s : surfaces) out.push_back(s.type);
         return out;
     }
     static std::vector<int> types(const std::deque<engine::ValueMap>& objects) {
-        return types(std::vector<engine::ValueMap>(objects.begin(), objects.end()));
+        std::vector<int> out;
+        for (const auto& o : objects) out.push_back(engine::valueAt(o, "type").asInt());
+        return out;
     }
     static float x(const engine::ValueMap& object) { return engine::valueAt(object, "x").asFloat(); }
 };
@@ -45,8 +47,10 @@ TEST_F(MapLaying, ObjectsAreSortedByTypeAndMovedToTheCourseEnd) {
     EXPECT_EQ(layer->getLaidMaps()[0]->getPositionX(), 4000);
     EXPECT_EQ(layer->getCourseEnd(), 4000 + 50 * 32);
     EXPECT_EQ(types(layer->getPlatforms()), (std::vector<int>{0}));
-    EXPECT_EQ(x(layer->getPlatforms()[0]), 4100);
-    EXPECT_EQ(engine::valueAt(layer->getPlatforms()[0], "y").asFloat(), 0);
+    EXPECT_EQ(layer->getPlatforms()[0].x, 4100);
+    EXPECT_EQ(layer->getPlatforms()[0].y, 0);
+    EXPECT_EQ(layer->getPlatforms()[0].width, 192);
+    EXPECT_EQ(layer->getPlatforms()[0].height, 128);
     EXPECT_EQ(types(layer->getLatentBridges()), (std::vector<int>{1}));
     // Type 5 in "objects" and type 0 in "monster" are ignored; 109 is queued from both groups.
     EXPECT_EQ(types(layer->getPendingSpawns()), (std::vector<int>{109, 1111, 109, 11}));
