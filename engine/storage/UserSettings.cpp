@@ -5,6 +5,7 @@
 #include <rapidjson/error/en.h>
 #include <rapidjson/stringbuffer.h>
 #include <rapidjson/writer.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -22,7 +23,7 @@ namespace engine {
 namespace {
 
 constexpr const char* kFileName = "settings.json";
-constexpr const char* kTempSuffix = ".tmp";
+constexpr const char* kTempPattern = ".tmp-XXXXXX";  // mkostemp's pattern, after the file's path
 constexpr const char* kAsideSuffix = ".unreadable-";
 constexpr const char* kAppFolder = "animalrun";
 
@@ -42,24 +43,28 @@ std::string defaultDataDirectory() {
     return std::string("./") + kAppFolder;
 }
 
-bool ensureDirectory(const std::string& dir) {
+/// 0, or the errno that kept the folder from being made.
+int ensureDirectory(const std::string& dir) {
     std::error_code ec;
     std::filesystem::create_directories(dir, ec);
-    if (ec) {
-        log("UserSettings: cannot create folder %s: %s", dir.c_str(), ec.message().c_str());
-        return false;
-    }
-    return true;
+    return ec.value();
 }
 
-enum class ReadResult { Missing, Read, Unreadable };
+/// Unreachable: the folder itself cannot be searched or named (permissions, a
+/// path too long, a component that is not a folder), so nothing in it can be
+/// read or written. Unreadable: the file is there but cannot be read.
+enum class ReadResult { Missing, Read, Unreadable, Unreachable };
 
-/// `error` is set (errno) when the file exists but cannot be read.
+/// `error` is set (errno) unless the file was read or is missing.
 ReadResult readFile(const std::string& path, std::string& out, int& error) {
     int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
     if (fd < 0) {
         error = errno;
-        return error == ENOENT ? ReadResult::Missing : ReadResult::Unreadable;
+        if (error == ENOENT) return ReadResult::Missing;
+        // A file we can see but not open is the file's fault; one we cannot even see, the folder's.
+        struct stat info;
+        if (::stat(path.c_str(), &info) == 0) return ReadResult::Unreadable;
+        return errno == ENOENT ? ReadResult::Missing : ReadResult::Unreachable;
     }
     char buffer[16 * 1024];
     ssize_t n;
@@ -150,21 +155,33 @@ std::string serialize(const Entries& entries) {
     return std::string(buffer.GetString(), buffer.GetSize()) + "\n";
 }
 
-/// First free "<path>.unreadable-<n>".
+/// First free "<path>.unreadable-<n>"; "" (errno set) when the folder cannot say which is free.
 std::string asidePath(const std::string& path) {
     for (unsigned n = 1;; ++n) {
         std::string candidate = path + kAsideSuffix + std::to_string(n);
-        std::error_code ec;
-        if (!std::filesystem::exists(candidate, ec) && !ec) return candidate;
+        struct stat info;
+        if (::lstat(candidate.c_str(), &info) == 0) continue;
+        return errno == ENOENT ? candidate : std::string();
     }
+}
+
+/// True when this process may create files in `dir`; false, saying why in `error`,
+/// when it exists but may not. A missing folder is made by the first save.
+bool folderWritable(const std::string& dir, int& error) {
+    if (::faccessat(AT_FDCWD, dir.c_str(), W_OK | X_OK, AT_EACCESS) == 0 || errno == ENOENT) return true;
+    error = errno;
+    return false;
 }
 
 }  // namespace
 
 struct UserSettings::Impl {
     bool loaded = false;
-    /// Set when a bad file could not be moved aside: writing would destroy it.
+    /// Set when the folder cannot be reached or a bad file could not be moved
+    /// aside: writing would fail or destroy the file.
     bool writesBlocked = false;
+    /// A failed save was logged; quiet until a save succeeds again.
+    bool saveFailureLogged = false;
     Entries entries;
 
     std::string filePath() const { return UserSettings::getDataDirectory() + "/" + kFileName; }
@@ -173,28 +190,41 @@ struct UserSettings::Impl {
         if (loaded) return;
         loaded = true;
         writesBlocked = false;
+        saveFailureLogged = false;
         entries.clear();
+        const std::string dir = UserSettings::getDataDirectory();
         const std::string path = filePath();
         std::string text;
         std::string problem;
         int error = 0;
         switch (readFile(path, text, error)) {
             case ReadResult::Missing:
+                break;
+            case ReadResult::Unreachable:
+                log("UserSettings: cannot reach the data folder %s (%s); starting with defaults, progress will not "
+                    "be saved",
+                    dir.c_str(), std::strerror(error));
+                writesBlocked = true;
                 return;
             case ReadResult::Unreadable:
-                problem = std::strerror(error);
+                setAside(path, std::strerror(error));
                 break;
             case ReadResult::Read:
-                if (parseEntries(text, entries, problem)) return;
+                if (parseEntries(text, entries, problem)) break;
                 entries.clear();
+                setAside(path, problem);
                 break;
         }
-        setAside(path, problem);
+        if (!writesBlocked && !folderWritable(dir, error)) {
+            log("UserSettings: the data folder %s is read-only (%s); progress will not be saved", dir.c_str(),
+                std::strerror(error));
+            saveFailureLogged = true;
+        }
     }
 
     void setAside(const std::string& path, const std::string& problem) {
         const std::string aside = asidePath(path);
-        if (::rename(path.c_str(), aside.c_str()) == 0) {
+        if (!aside.empty() && ::rename(path.c_str(), aside.c_str()) == 0) {
             log("UserSettings: %s is unreadable (%s); kept as %s, starting with defaults", path.c_str(),
                 problem.c_str(), aside.c_str());
             return;
@@ -211,30 +241,41 @@ struct UserSettings::Impl {
         save();
     }
 
-    /// Temporary file in the same folder, synced, then renamed over the old one:
-    /// a crash at any point leaves either the old or the new file.
+    /// A temporary file of this write alone, in the same folder, synced, then
+    /// renamed over the old one: a crash at any point leaves either the old or the
+    /// new file, and a rename never publishes another writer's unfinished file.
     void save() {
         if (writesBlocked) return;
         const std::string dir = UserSettings::getDataDirectory();
-        if (!ensureDirectory(dir)) return;
         const std::string path = filePath();
-        const std::string temp = path + kTempSuffix;
-        const std::string text = serialize(entries);
-        int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
-        if (fd < 0) {
-            log("UserSettings: cannot write %s: %s", temp.c_str(), std::strerror(errno));
+        if (int error = ensureDirectory(dir)) {
+            saveFailed(path, error);
             return;
         }
+        std::string temp = path + kTempPattern;
+        int fd = ::mkostemp(temp.data(), O_CLOEXEC);
+        if (fd < 0) {
+            saveFailed(path, errno);
+            return;
+        }
+        const std::string text = serialize(entries);
         int error = 0;
         if (!writeAll(fd, text.data(), text.size()) || ::fsync(fd) != 0) error = errno;
         if (::close(fd) != 0 && error == 0) error = errno;
         if (error == 0 && ::rename(temp.c_str(), path.c_str()) != 0) error = errno;
         if (error != 0) {
-            log("UserSettings: cannot save %s: %s", path.c_str(), std::strerror(error));
             ::unlink(temp.c_str());
+            saveFailed(path, error);
             return;
         }
         syncDirectory(dir);
+        saveFailureLogged = false;
+    }
+
+    void saveFailed(const std::string& path, int error) {
+        if (saveFailureLogged) return;
+        saveFailureLogged = true;
+        log("UserSettings: cannot save %s (%s); progress is not being saved", path.c_str(), std::strerror(error));
     }
 
     template <class T>
@@ -290,7 +331,7 @@ void UserSettings::removeKey(const std::string& key) {
 
 void UserSettings::setDataDirectory(const std::string& dir) {
     dataDirectory() = dir;
-    if (!dir.empty()) ensureDirectory(dir);
+    if (!dir.empty()) ensureDirectory(dir);  // a folder that cannot be made is reported by the load
     reload();
 }
 

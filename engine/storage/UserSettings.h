@@ -7,9 +7,11 @@
 namespace engine {
 
 /// The player's stored settings: booleans, integers and strings by key, kept in
-/// one file in the data folder. Every write reaches the disk atomically (temporary
-/// file, flush, rename). An unreadable file is moved aside, logged, and the
-/// settings start empty. A value stored under another type reads as the default.
+/// one file in the data folder. Every write reaches the disk atomically (a
+/// temporary file of its own, flush, rename). An unreadable file is moved aside,
+/// logged, and the settings start empty. A folder that cannot be reached or
+/// written is logged once when loading; the settings then live in memory only.
+/// A value stored under another type reads as the default.
 class UserSettings {
 public:
     static UserSettings* getInstance();

@@ -1,15 +1,18 @@
 #include "engine/storage/UserSettings.h"
 
 #include <gtest/gtest.h>
+#include <rapidjson/document.h>
 #include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <climits>
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
 #include <optional>
+#include <vector>
 
 #include "tests/support/TempFolder.h"
 
@@ -135,15 +138,16 @@ TEST_F(UserSettingsTest, ChangingTheFolderReadsThatFolder) {
 TEST_F(UserSettingsTest, LeftoverTemporaryFileIsIgnored) {
     settings()->setIntegerForKey("coins", 10);
     const std::string before = TempFolder::read(mainFile());
-    folder_.write("settings.json.tmp", "{\"coins\": 99, \"tru");
+    folder_.write("settings.json.tmp-Ab12Cd", "{\"coins\": 99, \"tru");
     restart();
     EXPECT_EQ(settings()->getIntegerForKey("coins"), 10);
     EXPECT_FALSE(exists(asideFile(1)));
     EXPECT_EQ(TempFolder::read(mainFile()), before);
-    // The next write replaces the leftover and lands normally.
+    // The next write lands normally and leaves the leftover alone.
     settings()->setIntegerForKey("coins", 11);
     restart();
     EXPECT_EQ(settings()->getIntegerForKey("coins"), 11);
+    EXPECT_EQ(TempFolder::read(folder_.file("settings.json.tmp-Ab12Cd")), "{\"coins\": 99, \"tru");
 }
 
 TEST_F(UserSettingsTest, UnreadableFileIsKeptAsideAndDefaultsAreUsed) {
@@ -239,6 +243,66 @@ TEST_F(UserSettingsTest, KilledWriterLeavesACompleteFile) {
         EXPECT_FALSE(exists(asideFile(1)));
         lastSeen = counter;
     }
+}
+
+// Two processes saving into one folder (as two instances of the game would)
+// while this one reads it: every read must find a whole file, never the
+// unfinished text of one writer published by the other's rename.
+TEST_F(UserSettingsTest, TwoWritersNeverPublishAHalfWrittenFile) {
+    constexpr int kWritesEach = 200;
+    constexpr auto kLimit = std::chrono::seconds(60);
+    settings()->setIntegerForKey("start", 1);  // the file exists before the first read
+    pid_t writers[2];
+    for (int id = 0; id < 2; ++id) {
+        writers[id] = ::fork();
+        ASSERT_GE(writers[id], 0);
+        if (writers[id] == 0) {
+            restart();
+            for (int i = 1; i <= kWritesEach; ++i) {
+                // Long and of changing length, so that a cut or a mix shows in the text.
+                const std::string text(10000 + 97 * i, static_cast<char>('a' + id));
+                settings()->setStringForKey("text", text);
+            }
+            ::_exit(0);
+        }
+    }
+    int reads = 0, broken = 0;
+    std::string firstBroken;
+    int running = 2;
+    const auto deadline = std::chrono::steady_clock::now() + kLimit;
+    while (running > 0 && std::chrono::steady_clock::now() < deadline) {
+        const std::string content = TempFolder::read(mainFile());
+        ++reads;
+        rapidjson::Document doc;
+        doc.Parse(content.data(), content.size());
+        const bool whole = !doc.HasParseError() && doc.IsObject() && doc.HasMember("start");
+        if (!whole && broken++ == 0) firstBroken = content.substr(0, 80);
+        for (pid_t& writer : writers) {
+            int status = 0;
+            if (writer > 0 && ::waitpid(writer, &status, WNOHANG) == writer) {
+                EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+                writer = 0;
+                --running;
+            }
+        }
+    }
+    for (pid_t writer : writers) {
+        if (writer <= 0) continue;
+        ::kill(writer, SIGKILL);
+        ::waitpid(writer, nullptr, 0);
+        ADD_FAILURE() << "a writer did not finish within the limit";
+    }
+    EXPECT_EQ(broken, 0) << "of " << reads << " reads; the first began: " << firstBroken;
+    // Every temporary file was renamed into place or removed.
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(folder_.path()))
+        names.push_back(entry.path().filename().string());
+    EXPECT_EQ(names, std::vector<std::string>{"settings.json"});
+    restart();
+    const std::string text = settings()->getStringForKey("text");
+    EXPECT_TRUE(text == std::string(10000 + 97 * kWritesEach, 'a') ||
+                text == std::string(10000 + 97 * kWritesEach, 'b'))
+        << "the last save of either writer, whole; " << text.size() << " bytes";
 }
 
 TEST(UserSettingsFolder, DefaultFollowsTheXdgDataHome) {
