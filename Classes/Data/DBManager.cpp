@@ -1,12 +1,12 @@
 #include "Data/DBManager.h"
 
-#include <algorithm>
-#include <type_traits>
-
 #include <rapidjson/document.h>
 #include <rapidjson/error/en.h>
 #include <rapidjson/stringbuffer.h>
 #include <rapidjson/writer.h>
+
+#include <algorithm>
+#include <type_traits>
 
 #include "Data/Crypt.h"
 #include "Data/GlobalData.h"
@@ -22,7 +22,23 @@ constexpr const char* kPropsItemsFile = "Configs/propsItems.json";
 constexpr int kFreshSweets = 5;
 constexpr int kFreshCoins = 1000;
 
-std::string numbered(const char* prefix, int n) { return prefix + std::to_string(n); }
+std::string numbered(const char* prefix, int n) {
+    return prefix + std::to_string(n);
+}
+
+std::string keepUnreadableProfile(const std::string& stored) {
+    // Numbered, so a second unreadable profile never overwrites the first copy; a
+    // start that meets the same text again (nothing saved since) keeps no second copy.
+    auto* settings = engine::UserSettings::getInstance();
+    for (int n = 1;; ++n) {
+        std::string key = DBManager::unreadableProfileSetting(n);
+        if (!settings->hasKey(key)) {
+            settings->setStringForKey(key, stored);
+            return key;
+        }
+        if (settings->getStringForKey(key) == stored) return key;
+    }
+}
 
 }  // namespace
 
@@ -109,14 +125,17 @@ bool DBManager::init() {
         if (document.HasParseError())
             engine::log("configTable %s", rapidjson::GetParseError_En(document.GetParseError()));
         // Keep the unreadable text aside, so the next save cannot destroy the player's only copy.
-        settings->setStringForKey(kUnreadableProfileSetting, stored);
-        engine::log("stored profile is unreadable; kept under %s, starting a fresh profile",
-                    kUnreadableProfileSetting);
+        std::string kept = keepUnreadableProfile(stored);
+        engine::log("stored profile is unreadable; kept under %s, starting a fresh profile", kept.c_str());
         for (int i = 0; i < kRoleCount; ++i) roleLevels[i] = freshRoleLevel(i);
         return false;
     }
     readProfile(document);
     return true;
+}
+
+std::string DBManager::unreadableProfileSetting(int number) {
+    return std::string(kUnreadableProfileSetting) + "-" + std::to_string(number);
 }
 
 void DBManager::readProfile(const rapidjson::Document& document) {

@@ -1,9 +1,9 @@
 #pragma once
 
+#include <rapidjson/document.h>
+
 #include <string>
 #include <vector>
-
-#include <rapidjson/document.h>
 
 #include "Data/ItemRecords.h"
 #include "Data/PetRecords.h"
@@ -30,15 +30,18 @@ public:
     static constexpr int kPropCountMax = 999;
     static constexpr int kFirstRoleId = 110001;
     static constexpr int kLastPetId = 140009;
-    /// Stored-settings keys of the profile and of an unreadable profile kept aside.
+    /// Stored-settings key of the profile; unreadable profiles are kept under the
+    /// stem's numbered keys "config_json_unreadable-1", "-2", ... (`unreadableProfileSetting`).
     static constexpr const char* kProfileSetting = "config_json";
     static constexpr const char* kUnreadableProfileSetting = "config_json_unreadable";
+    static std::string unreadableProfileSetting(int number);
 
     static DBManager* getInstance();
 
     /// Loads the profile; true when a stored profile was read, false when the
     /// fresh defaults were set (nothing stored, or the stored text unreadable, in
-    /// which case that text is first kept under kUnreadableProfileSetting). Never saves.
+    /// which case that text is first kept under the first free numbered key of
+    /// kUnreadableProfileSetting, unless it is kept already). Never saves.
     bool init();
     /// Writes the whole profile, enciphered, under kProfileSetting.
     void saveGameConfig();

@@ -188,12 +188,8 @@ TEST_F(Profile, UnlockingALockedRoleSendsItsEvent) {
         std::vector<std::string> events;
     };
     const Case cases[] = {
-        {3, -1, 0, {"role4_unlock"}},
-        {3, 0, 0, {}},
-        {8, -1, 2, {}},
-        {8, -1, 0, {"role9_unlock"}},
-        {0, -1, 0, {}},
-        {1, 1, 0, {}},
+        {3, -1, 0, {"role4_unlock"}}, {3, 0, 0, {}},  {8, -1, 2, {}},
+        {8, -1, 0, {"role9_unlock"}}, {0, -1, 0, {}}, {1, 1, 0, {}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.index);
@@ -277,25 +273,34 @@ TEST_F(Profile, MissingOrMistypedMembersTakeTheirDefaults) {
     EXPECT_EQ(time, 1LL << 40);
 }
 
-TEST_F(Profile, UnreadableProfileIsKeptAsideNotOverwritten) {
+TEST_F(Profile, EveryUnreadableProfileIsKeptUnderItsOwnNumber) {
     const std::string inputs[] = {"@@not base64@@", Crypt::rc4AndBase64Encrpt("{\"SWEET\":", 9, "wrongwrongwrongw", 16),
                                   [] {
                                       std::string key = profile_key::current();
                                       return Crypt::rc4AndBase64Encrpt("[1,2]", 5, key.data(), key.size());
                                   }()};
+    int number = 0;
     for (const std::string& stored : inputs) {
         SCOPED_TRACE(stored);
-        settings()->removeKey(DBManager::kUnreadableProfileSetting);
         settings()->setStringForKey(DBManager::kProfileSetting, stored);
         EXPECT_FALSE(restart());
-        EXPECT_EQ(settings()->getStringForKey(DBManager::kUnreadableProfileSetting, ""), stored);
+        ++number;
+        EXPECT_EQ(settings()->getStringForKey(DBManager::unreadableProfileSetting(number), ""), stored);
         int sweets, coins, diamonds;
         db()->getMoney(sweets, coins, diamonds);
         EXPECT_EQ(coins, 1000);
         db()->saveGameConfig();
         engine::UserSettings::reload();
-        EXPECT_EQ(settings()->getStringForKey(DBManager::kUnreadableProfileSetting, ""), stored);
+        EXPECT_EQ(settings()->getStringForKey(DBManager::unreadableProfileSetting(number), ""), stored);
     }
+    // Earlier copies are never overwritten.
+    for (int n = 1; n <= number; ++n)
+        EXPECT_EQ(settings()->getStringForKey(DBManager::unreadableProfileSetting(n), ""), inputs[n - 1]) << n;
+    // The same unreadable text met again (no save since) is not kept twice.
+    settings()->setStringForKey(DBManager::kProfileSetting, inputs[0]);
+    EXPECT_FALSE(restart());
+    EXPECT_FALSE(restart());
+    EXPECT_EQ(settings()->getStringForKey(DBManager::unreadableProfileSetting(number + 1), "none"), "none");
 }
 
 TEST_F(Profile, KeyComesFromItsSettingAndMalformedValuesFallBack) {
