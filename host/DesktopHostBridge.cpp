@@ -2,7 +2,9 @@
 
 #include <SDL.h>
 
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <ctime>
 
 #include "engine/base/Log.h"
@@ -57,12 +59,21 @@ void DesktopHostBridge::showExitConfirmation() {
 }
 
 void DesktopHostBridge::sendAnalyticsEvent(const std::string& name) {
-    FILE* file = std::fopen(analyticsFile_.c_str(), "a");
-    if (!file) {
-        engine::log("host: cannot append to %s; event %s dropped", analyticsFile_.c_str(), name.c_str());
+    int error = 0;
+    if (FILE* file = std::fopen(analyticsFile_.c_str(), "a")) {
+        // A full disk shows only when the buffered line is flushed or the file closed.
+        if (std::fprintf(file, "%s %s\n", localTimestamp().c_str(), name.c_str()) < 0 || std::fflush(file) != 0)
+            error = errno;
+        if (std::fclose(file) != 0 && error == 0) error = errno;
+    } else {
+        error = errno;
+    }
+    if (error == 0) {
+        writeFailureLogged_ = false;
         return;
     }
-    std::fprintf(file, "%s %s\n", localTimestamp().c_str(), name.c_str());
-    std::fflush(file);
-    std::fclose(file);
+    if (writeFailureLogged_) return;
+    writeFailureLogged_ = true;
+    engine::log("host: cannot write analytics events to %s (%s); events are dropped until it can be written",
+                analyticsFile_.c_str(), std::strerror(error));
 }

@@ -17,6 +17,7 @@ public:
     /// Blocks until answered; Yes calls gameExit(2).
     void showExitConfirmation() override;
     /// Appends "<local ISO 8601 time> <name>" and flushes, so a crash loses no event.
+    /// A line that cannot be written is dropped; the first of a series is logged.
     void sendAnalyticsEvent(const std::string& name) override;
 
     const std::string& getAnalyticsFile() const { return analyticsFile_; }
@@ -24,4 +25,5 @@ public:
 private:
     SDL_Window* window_;
     std::string analyticsFile_;
+    bool writeFailureLogged_ = false;  ///< quiet until a line is written again
 };

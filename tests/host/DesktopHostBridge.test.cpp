@@ -1,6 +1,7 @@
 #include "host/DesktopHostBridge.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -44,10 +45,45 @@ TEST_F(DesktopHostBridgeTest, AnalyticsEventsAreAppendedOneLineEach) {
     EXPECT_EQ(match[1], "guide_step1");
 }
 
-TEST_F(DesktopHostBridgeTest, UnwritableLogDropsTheEventWithoutHarm) {
-    DesktopHostBridge bridge(nullptr, (dir_ / "missing_dir" / "analytics.log").string());
-    bridge.sendAnalyticsEvent("role1_use");
+size_t count(const std::string& text, const std::string& part) {
+    size_t n = 0;
+    for (size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) ++n;
+    return n;
+}
+
+// A line that cannot be written (no folder, a full disk) is said once, not once per
+// event and not never; the next failure after a line got through is said again.
+TEST_F(DesktopHostBridgeTest, UnwritableLinesAreLoggedOncePerSeries) {
+    struct Case {
+        const char* name;
+        fs::path file;
+        const char* reason;
+    };
+    const Case cases[] = {
+        {"missing folder", dir_ / "missing_dir" / "analytics.log", "No such file or directory"},
+        {"full disk", "/dev/full", "No space left on device"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        DesktopHostBridge bridge(nullptr, c.file.string());
+        testing::internal::CaptureStderr();
+        bridge.sendAnalyticsEvent("role1_use");
+        bridge.sendAnalyticsEvent("guide_step1");
+        const std::string said = testing::internal::GetCapturedStderr();
+        EXPECT_EQ(count(said, "host: cannot write analytics events to " + c.file.string()), 1u) << said;
+        EXPECT_NE(said.find(c.reason), std::string::npos) << said;
+    }
     EXPECT_FALSE(fs::exists(dir_ / "missing_dir"));
+
+    DesktopHostBridge bridge(nullptr, (dir_ / "missing_dir" / "analytics.log").string());
+    testing::internal::CaptureStderr();
+    bridge.sendAnalyticsEvent("role1_use");
+    fs::create_directories(dir_ / "missing_dir");
+    bridge.sendAnalyticsEvent("guide_step1");
+    fs::remove_all(dir_ / "missing_dir");
+    bridge.sendAnalyticsEvent("guide_step2");
+    const std::string said = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(count(said, "host: cannot write analytics events"), 2u) << said;
 }
 
 TEST_F(DesktopHostBridgeTest, HeadlessExitConfirmationLeavesTheGameRunning) {
