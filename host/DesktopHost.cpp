@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include <cstring>
 #include <filesystem>
 #include <memory>
 
@@ -13,6 +14,7 @@
 #include "engine/scene/Director.h"
 #include "engine/storage/FileUtils.h"
 #include "engine/storage/UserSettings.h"
+#include "host/DataFolderLock.h"
 #include "host/DesktopHostBridge.h"
 #include "host/HostLoop.h"
 
@@ -23,6 +25,7 @@ namespace {
 constexpr const char* kWindowTitle = "Animal Run";
 constexpr const char* kAnalyticsFile = "analytics.log";
 constexpr int kScriptFailedExit = 3;  // a script's wait never saw its text
+constexpr int kFolderBusyExit = 4;    // another instance runs on the data folder
 
 // --resources, else "Resources" beside the executable, else in the working folder.
 std::string findResources(const std::string& chosen) {
@@ -36,6 +39,13 @@ std::string findResources(const std::string& chosen) {
     return (fs::current_path() / "Resources").string();
 }
 
+void refuseSecondInstance(const std::string& dataDir, bool headless) {
+    engine::log("host: the game is already running with the data folder %s; this instance exits", dataDir.c_str());
+    if (headless) return;
+    const std::string message = "游戏已经在运行，使用同一个数据文件夹：\n" + dataDir;
+    SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, kWindowTitle, message.c_str(), nullptr);
+}
+
 void shutDown() {
     engine::Director::getInstance()->reset();
     HostBridge::install(nullptr);
@@ -47,6 +57,25 @@ void shutDown() {
 }  // namespace
 
 int runDesktopHost(const HostOptions& options, engine::Application& app) {
+    // The data folder first: a second instance on it must leave before it touches any file.
+    if (!options.dataDir.empty()) engine::UserSettings::setDataDirectory(options.dataDir);
+    const std::string dataDir = engine::UserSettings::getDataDirectory();
+    std::error_code ec;
+    fs::create_directories(dataDir, ec);  // the default folder may not exist before the first save
+    DataFolderLock lock(dataDir);
+    switch (lock.getState()) {
+        case DataFolderLock::State::Held:
+        case DataFolderLock::State::Unreachable:  // the stored settings say so when they load
+            break;
+        case DataFolderLock::State::Busy:
+            refuseSecondInstance(dataDir, options.headless);
+            return kFolderBusyExit;
+        case DataFolderLock::State::Unsupported:
+            engine::log("host: cannot lock the data folder %s (%s); a second instance on it would not be refused",
+                        dataDir.c_str(), std::strerror(lock.getError()));
+            break;
+    }
+
     if (SDL_Init(SDL_INIT_EVENTS | SDL_INIT_TIMER) != 0) {
         engine::log("host: SDL cannot start (%s)", SDL_GetError());
         return 1;
@@ -56,7 +85,6 @@ int runDesktopHost(const HostOptions& options, engine::Application& app) {
     std::string resources = findResources(options.resources);
     if (!fs::is_directory(resources)) engine::log("host: resources folder %s does not exist", resources.c_str());
     engine::FileUtils::getInstance()->setResourceRoot(resources);
-    if (!options.dataDir.empty()) engine::UserSettings::setDataDirectory(options.dataDir);
 
     std::optional<Script> script;
     if (!options.script.empty()) script = Script::load(options.script);
@@ -75,10 +103,7 @@ int runDesktopHost(const HostOptions& options, engine::Application& app) {
         return 1;
     }
 
-    fs::path dataDir = engine::UserSettings::getDataDirectory();
-    std::error_code ec;
-    fs::create_directories(dataDir, ec);  // the default folder may not exist before the first save
-    std::string analytics = (dataDir / kAnalyticsFile).string();
+    std::string analytics = (fs::path(dataDir) / kAnalyticsFile).string();
     HostBridge::install(std::make_unique<DesktopHostBridge>(surface->getWindow(), analytics));
 
     if (!app.applicationDidFinishLaunching()) {
