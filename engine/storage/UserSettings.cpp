@@ -275,7 +275,8 @@ struct UserSettings::Impl {
     void saveFailed(const std::string& path, int error) {
         if (saveFailureLogged) return;
         saveFailureLogged = true;
-        log("UserSettings: cannot save %s (%s); progress is not being saved", path.c_str(), std::strerror(error));
+        log("UserSettings: cannot save %s (%s); progress will not be saved until a save succeeds", path.c_str(),
+            std::strerror(error));
     }
 
     template <class T>

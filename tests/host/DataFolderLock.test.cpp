@@ -4,10 +4,9 @@
 
 #include <chrono>
 #include <filesystem>
-#include <fstream>
-#include <map>
 #include <optional>
 
+#include "tests/host/FolderSnapshot.h"
 #include "tests/host/HostProcess.h"
 #include "tests/support/TempFolder.h"
 
@@ -44,15 +43,6 @@ TEST(DataFolderLock, AFolderThatCannotBeOpenedIsUnreachable) {
     }
 }
 
-/// Names and contents of the files below a folder.
-std::map<std::string, std::string> snapshot(const fs::path& dir) {
-    std::map<std::string, std::string> files;
-    for (const auto& entry : fs::recursive_directory_iterator(dir))
-        files[entry.path().lexically_relative(dir).string()] =
-            entry.is_regular_file() ? TempFolder::read(entry.path().string()) : "(folder)";
-    return files;
-}
-
 // Two games on one data folder would overwrite each other's progress: the second
 // says so and leaves with a non-zero status before it reads or writes a file there.
 TEST(DataFolderLock, ASecondHostOnTheSameFolderIsRefused) {
@@ -74,19 +64,19 @@ TEST(DataFolderLock, ASecondHostOnTheSameFolderIsRefused) {
 
     HostProcess first(host("hold.script"));
     ASSERT_TRUE(first.waitForOutput("title.png", 60s)) << first.output();
-    const auto before = snapshot(data);
+    const auto before = folderSnapshot(data);
 
     HostProcess second(host("run.script"));
     EXPECT_EQ(second.finish(60s), 4) << second.output();
     EXPECT_NE(second.output().find("host: the game is already running with the data folder " + data), std::string::npos)
         << second.output();
-    EXPECT_EQ(snapshot(data), before);
+    EXPECT_EQ(folderSnapshot(data), before);
 
     first.terminate();
     EXPECT_EQ(first.finish(60s), 0) << first.output();
     HostProcess third(host("run.script"));
     EXPECT_EQ(third.finish(60s), 0) << "the first took its lock with it:\n" << third.output();
-    EXPECT_NE(snapshot(data), before);
+    EXPECT_NE(folderSnapshot(data), before);
 }
 
 }  // namespace

@@ -1,13 +1,13 @@
 #include "host/DesktopHostBridge.h"
 
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
 #include <regex>
 
 #include "engine/scene/Director.h"
+#include "tests/support/Occurrences.h"
 #include "tests/support/TempFolder.h"
 
 namespace fs = std::filesystem;
@@ -45,12 +45,6 @@ TEST_F(DesktopHostBridgeTest, AnalyticsEventsAreAppendedOneLineEach) {
     EXPECT_EQ(match[1], "guide_step1");
 }
 
-size_t count(const std::string& text, const std::string& part) {
-    size_t n = 0;
-    for (size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) ++n;
-    return n;
-}
-
 // A line that cannot be written (no folder, a full disk) is said once, not once per
 // event and not never; the next failure after a line got through is said again.
 TEST_F(DesktopHostBridgeTest, UnwritableLinesAreLoggedOncePerSeries) {
@@ -70,7 +64,7 @@ TEST_F(DesktopHostBridgeTest, UnwritableLinesAreLoggedOncePerSeries) {
         bridge.sendAnalyticsEvent("role1_use");
         bridge.sendAnalyticsEvent("guide_step1");
         const std::string said = testing::internal::GetCapturedStderr();
-        EXPECT_EQ(count(said, "host: cannot write analytics events to " + c.file.string()), 1u) << said;
+        EXPECT_EQ(occurrences(said, "host: cannot write analytics events to " + c.file.string()), 1u) << said;
         EXPECT_NE(said.find(c.reason), std::string::npos) << said;
     }
     EXPECT_FALSE(fs::exists(dir_ / "missing_dir"));
@@ -83,7 +77,7 @@ TEST_F(DesktopHostBridgeTest, UnwritableLinesAreLoggedOncePerSeries) {
     fs::remove_all(dir_ / "missing_dir");
     bridge.sendAnalyticsEvent("guide_step2");
     const std::string said = testing::internal::GetCapturedStderr();
-    EXPECT_EQ(count(said, "host: cannot write analytics events"), 2u) << said;
+    EXPECT_EQ(occurrences(said, "host: cannot write analytics events"), 2u) << said;
 }
 
 TEST_F(DesktopHostBridgeTest, HeadlessExitConfirmationLeavesTheGameRunning) {
