@@ -27,7 +27,7 @@
 #include "Scenes/GameLayer.h"
 #include "Scenes/GameScene.h"
 #include "Scenes/GameUILayer.h"
-#include "Scenes/GameUILayerGiftOffer.h"
+#include "Scenes/OfferLayer.h"
 #include "Scenes/PauseLayer.h"
 #include "Scenes/RebornLayer.h"
 #include "Scenes/ResultLayer.h"
@@ -337,7 +337,7 @@ private:
         }
         if (GameUILayer* hud = GameScene::shareUILayer()) {
             for (engine::Node* child : hud->getChildren()) {
-                if (dynamic_cast<GameUILayerGiftOffer*>(child)) overlays.push_back(child);
+                if (dynamic_cast<OfferLayer*>(child)) overlays.push_back(child);
             }
         }
         for (engine::Node* overlay : overlays) overlay->removeFromParent();

@@ -5,7 +5,7 @@ import sys
 
 sys.path.insert(0, os.path.dirname(__file__))
 
-from art import creatures, items, scenery, ui  # noqa: E402
+from art import creatures, items, menus, scenery, ui  # noqa: E402
 from art.sheet import write_sheet  # noqa: E402
 
 ROOT = os.path.join(os.path.dirname(__file__), "..", "Resources")
@@ -33,6 +33,10 @@ PROP_FRAMES = {
 }
 
 
+# Each holds PICTURES: file name under Resources/UI/UI -> maker.
+UI_MODULES = (ui, menus)
+
+
 def save(image, folder, name):
     os.makedirs(folder, exist_ok=True)
     image.save(os.path.join(folder, name))
@@ -57,8 +61,9 @@ def main():
         save(scenery.sky(name), GROUND, name + ".png")
     for name in scenery.STRIPS:
         save(scenery.strip(name), GROUND, name + ".png")
-    for name, make in ui.PICTURES.items():
-        save(make(), UI_PICTURES, name)
+    for module in UI_MODULES:
+        for name, make in module.PICTURES.items():
+            save(make(), UI_PICTURES, name)
     print("wrote pictures to %s" % os.path.normpath(ROOT), file=sys.stderr)
 
 

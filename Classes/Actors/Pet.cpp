@@ -29,7 +29,7 @@ bool Pet::init() {
         addChild(starTrail, kStarTrailZ);
     }
     effectFileLoaded = engine::ArmatureDataCache::getInstance()->addArmatureFile(kEffectFile);
-    skillEffect = engine::Armature::create("NewAnimation");
+    skillEffect = engine::Armature::create("NewAnimation", kEffectFile);
     if (skillEffect) {
         skillEffect->setPosition(0, 0);
         skillEffect->play("Animation1");

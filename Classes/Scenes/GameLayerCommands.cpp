@@ -94,7 +94,7 @@ void GameLayer::openPauseOverlay() {
     engine::Scene* scene = engine::Director::getInstance()->getRunningScene();
     if (!scene) return;
     if (GlobalData::getInstance()->guideStep < kGuidePausePromptBelowStep) {
-        if (PopLayer* prompt = PopLayer::create("", PopLayer::kGuidePause, -1, -1))
+        if (PopLayer* prompt = PopLayer::create("", PopKind::GuidePause, -1, -1))
             scene->addChild(prompt, kGuidePausePromptZ);
         return;
     }

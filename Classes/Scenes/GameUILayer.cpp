@@ -8,8 +8,8 @@
 #include "Scenes/GameBonus.h"
 #include "Scenes/GameLayer.h"
 #include "Scenes/GameScene.h"
-#include "Scenes/GameUILayerGiftOffer.h"
 #include "Scenes/GuideEndFlag.h"
+#include "Scenes/OfferLayer.h"
 #include "Scenes/ReadyScene.h"
 #include "Scenes/ScoreRank.h"
 #include "engine/base/Log.h"
@@ -323,7 +323,10 @@ void GameUILayer::showGift(engine::Ref*) {
 }
 
 void GameUILayer::presentOffer(int offer) {
-    if (GameUILayerGiftOffer* dialog = GameUILayerGiftOffer::create(offer)) addChild(dialog, GameUILayerGiftOffer::kZ);
+    // A declined package carries the run's offer flow on as the taken one would, without
+    // its goods; a declined revive pack ends the run with its result, as a declined revive does.
+    const char* declineCode = offer == kGiftOffer250001 ? "GIFT1" : offer == kGiftOffer250003 ? "GIFT2" : "YES";
+    if (OfferLayer* dialog = OfferLayer::create(offer, declineCode)) addChild(dialog, OfferLayer::kHudZ);
 }
 
 engine::ui::ImageView* GameUILayer::getHeadSlot(int slot) const {

@@ -123,7 +123,7 @@ public:
     /// Blink tick of the lifted heads (every 0.5 s): the second head slot lit, then dimmed.
     void updateHeadColor(float dt);
 
-    /// Shows a run offer's dialog (2, 4 or 5, see GameUILayerGiftOffer) above the HUD.
+    /// Shows a run offer's prompt (2, 4 or 5, see OfferLayer) above the HUD.
     void presentOffer(int offer);
 
 protected:
@@ -173,5 +173,5 @@ private:
     /// The head slot that blinks while the heads are lifted, or null for a team of one.
     engine::ui::ImageView* secondHead() const;
     std::vector<LiftedItem> liftedItems[4];  ///< by item 1..4
-    bool headBlinkLit = false;  ///< the next blink tick lights the second head
+    bool headBlinkLit = false;               ///< the next blink tick lights the second head
 };

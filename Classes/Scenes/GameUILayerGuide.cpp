@@ -138,7 +138,7 @@ void GameUILayer::showGuideUIByIndex(const int& guideIndex) {
     if (guideIndex == kRewardPromptIndex) {
         inputGate = kRewardPromptGate;
         state->callUM(kRewardPromptEvent);
-        if (PopLayer* prompt = PopLayer::create("", PopLayer::kGuideReward, -1, -1))
+        if (PopLayer* prompt = PopLayer::create("", PopKind::GuideReward, -1, -1))
             addChild(prompt, kGuideRewardZ);
         else
             letRunGoOn(guideIndex);

@@ -1,8 +1,10 @@
 #include "Scenes/PauseLayer.h"
 
 #include "Data/DBManager.h"
+#include "Data/LanguageText.h"
 #include "Data/TaskManger.h"
 #include "Data/TextFormat.h"
+#include "Scenes/Caption.h"
 #include "Scenes/GameLayer.h"
 #include "Scenes/GameScene.h"
 #include "Scenes/GameUILayer.h"
@@ -10,21 +12,16 @@
 #include "Services/SoundManager.h"
 #include "engine/armature/Armature.h"
 #include "engine/base/Log.h"
-#include "engine/input/EventDispatcher.h"
-#include "engine/input/TouchListenerOneByOne.h"
 #include "engine/render/Label.h"
 #include "engine/render/Sprite.h"
 #include "engine/scene/Director.h"
 #include "engine/storage/UserSettings.h"
-#include "engine/ui/LayoutReader.h"
 #include "engine/ui/Widget.h"
 
 namespace {
 
 using engine::ui::TouchEventType;
 
-constexpr engine::Color4B kDim{0, 0, 0, 178};
-constexpr engine::Color4B kWhite{255, 255, 255, 255};
 constexpr engine::Color4B kTaskTextColour{88, 73, 55, 255};
 constexpr engine::Color4B kDescriptionOutline{147, 54, 54, 255};
 constexpr engine::Color4B kRewardOutline{43, 109, 157, 255};
@@ -48,23 +45,12 @@ constexpr const char* kNumberFont = "fonts/number7.fnt";
 constexpr const char* kCountdownArmature = "daoshu";
 constexpr const char* kCountdownMovement = "ttq";
 
-std::string languageText(const std::string& key) {
-    std::string out;
-    DBManager::getInstance()->getLanguageByKey(key, out);
-    return out;
-}
-
 bool tourDue() {
     return engine::UserSettings::getInstance()->getBoolForKey(PauseLayer::kTourSetting, true);
 }
 
 engine::Label* caption(const std::string& text, float size, const engine::Color4B& outline) {
-    engine::Label* label = engine::Label::createWithSystemFont(text, "", size);
-    if (label) {
-        label->setTextColor(kWhite);
-        label->enableOutline(outline, kOutlineWidth);
-    }
-    return label;
+    return Caption::create(text, {size, outline, kOutlineWidth});
 }
 
 /// Puts `label` at the place of the holder's child `anchorName`, in the holder.
@@ -106,31 +92,22 @@ PauseLayer* PauseLayer::create() {
 }
 
 bool PauseLayer::init() {
-    auto* director = engine::Director::getInstance();
-    const engine::Size window = director->getWinSize();
-    if (!initWithColor(kDim, window.width, window.height)) return false;
-
-    layoutRoot = engine::ui::LayoutReader::widgetFromFile(kLayoutFile);
-    if (layoutRoot) {
-        addChild(layoutRoot, layoutRoot->getLocalZOrder());
-        layoutRoot->setAnchorPoint({0.5f, 0.5f});
-        layoutRoot->setPosition(window.width / 2, window.height / 2);
-        if (engine::Node* frame = layoutRoot->getChildByName("dailytask_di")) {
-            if (engine::Node* panel = frame->getChildByName("dailytask_nkdi")) addTaskTexts(panel);
-            addButtonCaptions(frame);
-        }
-    }
+    if (!initModal({kLayoutFile, Placement::Centred})) return false;
+    engine::Node* frame = getLayoutRoot() ? getLayoutRoot()->getChildByName("dailytask_di") : nullptr;
+    if (!frame) return true;
+    if (engine::Node* panel = frame->getChildByName("dailytask_nkdi")) addTaskTexts(panel);
+    addButtonCaptions(frame);
 
     // The tour shows its parts above the overlay; its last touch frees the buttons.
     if (tourDue()) {
         if (GameUILayer* hud = GameScene::shareUILayer()) hud->showGuideUIByIndex(kFirstTourPart);
     }
-
-    touchListener = engine::TouchListenerOneByOne::create();
-    touchListener->setSwallowTouches(true);
-    touchListener->onTouchBegan = [](engine::Touch*, engine::Event*) { return true; };
-    director->getEventDispatcher()->addListenerWithSceneGraphPriority(touchListener, this);
     return true;
+}
+
+void PauseLayer::leaveWithoutLayout() {
+    resumeRun();
+    close();
 }
 
 void PauseLayer::addTaskTexts(engine::Node* panel) {
@@ -189,14 +166,6 @@ void PauseLayer::addButtonCaptions(engine::Node* holder) {
     }
 }
 
-void PauseLayer::onExit() {
-    if (touchListener) {
-        engine::Director::getInstance()->getEventDispatcher()->removeListener(touchListener);
-        touchListener = nullptr;
-    }
-    LayerColor::onExit();
-}
-
 void PauseLayer::resumeClick(engine::Ref* sender, TouchEventType type) {
     if (tourDue()) return;
     if (type == TouchEventType::Began) {
@@ -204,15 +173,14 @@ void PauseLayer::resumeClick(engine::Ref* sender, TouchEventType type) {
         SoundManager::sharedSoundManager()->playBtnSound(false);
         return;
     }
-    if (type != TouchEventType::Ended || !layoutRoot) return;
+    if (type != TouchEventType::Ended || !getLayoutRoot()) return;
     setPressed(sender, false);
-    removeChild(layoutRoot);
-    layoutRoot = nullptr;
+    removeLayout();
     engine::Armature* countdown = engine::Armature::create(kCountdownArmature);
     if (!countdown) {
         // Without its countdown the run must still go on.
         resumeRun();
-        removeFromParent();
+        close();
         return;
     }
     countdown->setMovementEventCallback(
@@ -231,7 +199,7 @@ void PauseLayer::animationEvent(engine::Armature* armature, engine::MovementEven
     armature->stop();
     armature->removeFromParent();
     resumeRun();
-    removeFromParent();  // last: the overlay may be gone after this
+    close();  // last: the overlay may be gone after this
 }
 
 void PauseLayer::exitClicked(engine::Ref*, TouchEventType type) {
@@ -242,6 +210,6 @@ void PauseLayer::exitClicked(engine::Ref*, TouchEventType type) {
     }
     if (type != TouchEventType::Ended) return;
     engine::Director* director = engine::Director::getInstance();
-    removeFromParent();  // the overlay may be gone from here on
+    close();  // the overlay may be gone from here on
     director->replaceScene(ReadyScene::scene());
 }

@@ -2,24 +2,19 @@
 
 #include <string>
 
-#include "engine/scene/Scene.h"
+#include "Scenes/ModalLayer.h"
 
 namespace engine {
 class Armature;
-class TouchListenerOneByOne;
 enum class MovementEventType;
-namespace ui {
-class Widget;
-enum class TouchEventType;
-}  // namespace ui
 }  // namespace engine
 
 /// The panel of a paused run: today's daily task with its reward and progress, a
 /// continue button that plays the countdown and then resumes the run, and a leave
 /// button that abandons the run for the lobby. Swallows every touch while shown.
 /// While the stored bool "DAILYTASK_GUIDE" is true (the daily-task tour has not been
-/// seen) both buttons ignore every touch.
-class PauseLayer : public engine::LayerColor {
+/// seen) both buttons ignore every touch. Without its layout it resumes the run.
+class PauseLayer : public ModalLayer {
 public:
     static constexpr int kZOrder = 500;  ///< on the running run scene
     static constexpr const char* kTourSetting = "DAILYTASK_GUIDE";
@@ -27,8 +22,6 @@ public:
     /// The game layer has paused the run already. Null only when allocation fails.
     static PauseLayer* create();
     bool init() override;
-    /// Forgets the touch listener.
-    void onExit() override;
 
     void resumeClick(engine::Ref* sender, engine::ui::TouchEventType type);
     void exitClicked(engine::Ref* sender, engine::ui::TouchEventType type);
@@ -36,18 +29,14 @@ public:
     /// and removes the overlay.
     void animationEvent(engine::Armature* armature, engine::MovementEventType type, const std::string& movement);
 
-    /// The panel's tree; null once the countdown replaced it.
-    engine::ui::Widget* getLayoutRoot() const { return layoutRoot; }
-
 protected:
     PauseLayer() = default;
     template <class T, class... Args>
     friend T* engine::createObject(Args&&... args);
 
+    void leaveWithoutLayout() override;
+
 private:
     void addTaskTexts(engine::Node* panel);
     void addButtonCaptions(engine::Node* holder);
-
-    engine::ui::Widget* layoutRoot = nullptr;                ///< child of the overlay
-    engine::TouchListenerOneByOne* touchListener = nullptr;  ///< held by the event dispatcher
 };

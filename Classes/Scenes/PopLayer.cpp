@@ -2,35 +2,47 @@
 
 #include "Data/DBManager.h"
 #include "Data/GlobalData.h"
+#include "Data/LanguageText.h"
+#include "Scenes/Caption.h"
 #include "Scenes/GameLayer.h"
 #include "Scenes/GameScene.h"
 #include "Scenes/ReadyScene.h"
+#include "Scenes/ShopScene.h"
 #include "Scenes/TextButton.h"
 #include "Services/SoundManager.h"
 #include "engine/base/Log.h"
-#include "engine/input/EventDispatcher.h"
-#include "engine/input/TouchListenerOneByOne.h"
+#include "engine/notify/NotificationCenter.h"
 #include "engine/render/Label.h"
 #include "engine/scene/Director.h"
 #include "engine/storage/UserSettings.h"
 #include "engine/ui/ActionPlayer.h"
 #include "engine/ui/Button.h"
-#include "engine/ui/LayoutReader.h"
-#include "engine/ui/WidgetSearch.h"
+#include "engine/ui/Widget.h"
 
 namespace {
 
 using engine::ui::TouchEventType;
 
-constexpr engine::Color4B kDim{0, 0, 0, 178};
+constexpr const char* kMessageLayout = "UI/tongyong2.json";
+constexpr const char* kShopPromptLayout = "UI/tongyong1.json";
+constexpr const char* kGuideLayout = "UI/xinshou.json";
+constexpr const char* kGuideIntro = "xinshou";
+constexpr const char* kShowGift = "notification_show_gift";
+constexpr int kTextZ = 19;
+
+const CaptionStyle kFirstCaption{26, {181, 60, 102, 255}};
+const CaptionStyle kSecondCaption{26, {242, 160, 16, 255}};
+constexpr engine::Color4B kMessageOutline{17, 103, 100, 255};
+constexpr float kMessageSize = 24;  // points
+constexpr float kShopPromptSize = 20;
+constexpr engine::Vec2 kMessageTextOffset{20, 0};
+
 constexpr engine::Color4B kPanel{255, 244, 222, 255};
 constexpr engine::Color4B kTextColour{92, 35, 32, 255};
 constexpr engine::Color4B kConfirmColour{242, 160, 16, 255};
 constexpr engine::Color4B kReplayColour{64, 121, 175, 255};
-constexpr engine::Size kPanelSize{560, 320};   // points
-constexpr engine::Size kButtonSize{200, 64};   // points
-constexpr float kDesignWidth = 960;            // points: the layout's frame
-constexpr float kDesignHeight = 640;
+constexpr engine::Size kPanelSize{560, 320};  // points
+constexpr engine::Size kButtonSize{200, 64};  // points
 constexpr float kButtonCaptionSize = 26;
 constexpr float kPromptFontSize = 28;
 
@@ -39,10 +51,17 @@ constexpr int kRewardRoleLevel = 1;
 constexpr int kLeftTutorialStep = 4;
 constexpr int kReplayStep = 1;
 
-std::string languageText(const char* key) {
-    std::string out;
-    DBManager::getInstance()->getLanguageByKey(key, out);
-    return out;
+const char* layoutOf(int kind) {
+    switch (kind) {
+        case PopKind::ShopPrompt:
+            return kShopPromptLayout;
+        case PopKind::GuidePause:
+            return kGuideLayout;
+        case PopKind::GuideReward:
+            return nullptr;  // drawn by the dialog itself
+        default:
+            return kMessageLayout;
+    }
 }
 
 }  // namespace
@@ -51,64 +70,85 @@ PopLayer* PopLayer::create(const std::string& text, const int& kind, const int& 
     return engine::createObject<PopLayer>(text, kind, a, b);
 }
 
-bool PopLayer::init(const std::string& text, const int& popKind, const int&, const int&) {
-    const engine::Size size = engine::Director::getInstance()->getWinSize();
-    if (!initWithColor(kDim, size.width, size.height)) return false;
+bool PopLayer::init(const std::string& message, const int& popKind, const int& first, const int& second) {
     kind = popKind;
-    bool built = false;
+    a = first;
+    b = second;
+    text = message;
+    if (!initModal({layoutOf(kind)})) return false;
     switch (kind) {
-        case kGuidePause:
-            built = buildGuidePause();
+        case PopKind::ShopPrompt:
+            buildShopPrompt();
             break;
-        case kGuideReward:
-            built = buildGuideReward();
+        case PopKind::GuidePause:
+            buildGuidePause();
+            break;
+        case PopKind::GuideReward:
+            buildGuideReward();
             break;
         default:
-            built = buildMessage(text);
+            buildMessage();
             break;
     }
-    if (!built) return false;
-    swallowTouches();
     return true;
 }
 
-void PopLayer::swallowTouches() {
-    // Modal: nothing below hears a touch while the dialog is up.
-    auto* swallow = engine::TouchListenerOneByOne::create();
-    swallow->setSwallowTouches(true);
-    swallow->onTouchBegan = [](engine::Touch*, engine::Event*) { return true; };
-    engine::Director::getInstance()->getEventDispatcher()->addListenerWithSceneGraphPriority(swallow, this);
+void PopLayer::addText(const char* plateName, float size, engine::Vec2 offset) {
+    engine::ui::Widget* plate = findWidget(plateName);
+    if (!plate) return;
+    // The plate answers touches like a button; its layout tag is all it carries.
+    plate->addTouchEventListener([this](engine::Ref* s, TouchEventType t) { ButtonClicked(s, t); });
+    Caption::addAt(plate, text, {size, kMessageOutline}, kTextZ, offset);
 }
 
-bool PopLayer::buildMessage(const std::string& text) {
-    const engine::Size size = getContentSize();
-    auto* panel = engine::LayerColor::create(kPanel, kPanelSize.width, kPanelSize.height);
-    auto* message = engine::Label::createWithSystemFont(text, "", kPromptFontSize, kPanelSize.width - 60,
-                                                        engine::TextHAlignment::Center);
-    auto* button = TextButton::create(languageText("confirm_1"), {180, 64}, kConfirmColour, [this] { removeFromParent(); });
-    if (!panel || !message || !button) return false;
-    panel->setPosition((size.width - kPanelSize.width) / 2, (size.height - kPanelSize.height) / 2);
-    addChild(panel);
-    message->setPosition(kPanelSize.width / 2, kPanelSize.height * 0.62f);
-    message->setTextColor(kTextColour);
-    panel->addChild(message);
-    button->setPosition(kPanelSize.width / 2, 60);
-    panel->addChild(button);
-    return true;
+void PopLayer::buildMessage() {
+    Handler clicked = [this](engine::Ref* s, TouchEventType t) { ButtonClicked(s, t); };
+    Caption::addAt(bindButton("rebornScene_fh_0", kReturnTag, clicked), languageText("return_1"), kFirstCaption,
+                   kTextZ);
+    addText("rebornScene_di_2", kMessageSize, kMessageTextOffset);
 }
 
-bool PopLayer::buildGuidePause() {
-    engine::ui::Widget* root = engine::ui::LayoutReader::widgetFromFile(kGuidePauseLayout);
-    if (!root) return false;
-    const engine::Size size = getContentSize();
-    root->setPosition((size.width - kDesignWidth) / 2, (size.height - kDesignHeight) / 2);
-    addChild(root);
-    continueButton = engine::ui::WidgetSearch::seekWidgetByName(root, "rebornScene_fh_0");
-    leaveButton = engine::ui::WidgetSearch::seekWidgetByName(root, "rebornScene_fh_0_0");
-    engine::ui::Widget* panel = engine::ui::WidgetSearch::seekWidgetByName(root, "rebornScene_di_2");
+void PopLayer::buildShopPrompt() {
+    Handler clicked = [this](engine::Ref* s, TouchEventType t) { ButtonClicked(s, t); };
+    Caption::addAt(bindButton("rebornScene_fh_0", kBuyTag, clicked), languageText("buy_1"), kFirstCaption, kTextZ);
+    Caption::addAt(bindButton("rebornScene_zlyjdi_0", kReturnTag, clicked), languageText("return_1"), kSecondCaption,
+                   kTextZ);
+    addText("rebornScene_di_0", kShopPromptSize, {});
+}
+
+void PopLayer::ButtonClicked(engine::Ref* sender, TouchEventType type) {
+    auto* widget = dynamic_cast<engine::Node*>(sender);
+    if (!widget) return;
+    if (type == TouchEventType::Began) {
+        SoundManager::sharedSoundManager()->playChooseItemSound(false);
+        return;
+    }
+    if (type != TouchEventType::Ended) return;
+    switch (widget->getTag()) {
+        case kReturnTag:
+            engine::NotificationCenter::getInstance()->postNotification(kShowGift);
+            close();
+            break;
+        case kBuyTag: {
+            const int panel = a;
+            const int returnTo = b;
+            close();  // the dialog may be gone from here on
+            if (engine::Scene* shop = ShopScene::scene(panel, returnTo))
+                engine::Director::getInstance()->replaceScene(shop);
+            break;
+        }
+        default:
+            break;
+    }
+}
+
+void PopLayer::buildGuidePause() {
+    continueButton = findWidget("rebornScene_fh_0");
+    leaveButton = findWidget("rebornScene_fh_0_0");
+    engine::ui::Widget* panel = findWidget("rebornScene_di_2");
     if (!continueButton || !leaveButton || !panel) {
-        engine::log("PopLayer: %s lacks its panel or buttons", kGuidePauseLayout);
-        return false;
+        continueButton = leaveButton = nullptr;
+        return;
     }
     const engine::Size box = panel->getContentSize();
     const char* lines[] = {"newbie_text_1", "newbie_text_2"};
@@ -131,26 +171,26 @@ bool PopLayer::buildGuidePause() {
             button->setTitleFontSize(kButtonCaptionSize);
         }
         auto handler = choice.handler;
-        choice.widget->addTouchEventListener([this, handler](engine::Ref* s, TouchEventType t) { (this->*handler)(s, t); });
+        choice.widget->addTouchEventListener(
+            [this, handler](engine::Ref* s, TouchEventType t) { (this->*handler)(s, t); });
         choice.widget->setTouchEnabled(true);
     }
-    engine::ui::ActionPlayer::getInstance()->playAction(kGuidePauseLayout, kGuidePauseIntro);
-    return true;
+    engine::ui::ActionPlayer::getInstance()->playAction(kGuideLayout, kGuideIntro);
 }
 
 void PopLayer::continueClicked(engine::Ref*, TouchEventType type) {
     if (type == TouchEventType::Began) SoundManager::sharedSoundManager()->playBtnSound(false);
     if (type != TouchEventType::Ended) return;
-    engine::ui::ActionPlayer::getInstance()->stopAction(kGuidePauseLayout, kGuidePauseIntro);
+    engine::ui::ActionPlayer::getInstance()->stopAction(kGuideLayout, kGuideIntro);
     GameLayer* run = GameScene::shareGameLayer();
-    removeFromParent();
+    close();
     if (run) run->ClickedEvent(GameLayer::kClickResume, static_cast<int>(TouchEventType::Ended));
 }
 
 void PopLayer::leaveClicked(engine::Ref*, TouchEventType type) {
     if (type == TouchEventType::Began) SoundManager::sharedSoundManager()->playBtnSound(false);
     if (type != TouchEventType::Ended) return;
-    engine::ui::ActionPlayer::getInstance()->stopAction(kGuidePauseLayout, kGuidePauseIntro);
+    engine::ui::ActionPlayer::getInstance()->stopAction(kGuideLayout, kGuideIntro);
     GlobalData* state = GlobalData::getInstance();
     if (state->guideStep != kReplayStep) {
         state->guideStep = kLeftTutorialStep;
@@ -159,7 +199,7 @@ void PopLayer::leaveClicked(engine::Ref*, TouchEventType type) {
     if (engine::Scene* lobby = ReadyScene::scene()) engine::Director::getInstance()->replaceScene(lobby);
 }
 
-bool PopLayer::buildGuideReward() {
+void PopLayer::buildGuideReward() {
     const engine::Size size = getContentSize();
     auto* panel = engine::LayerColor::create(kPanel, kPanelSize.width, kPanelSize.height);
     auto* message = engine::Label::createWithSystemFont(languageText("newbie_text_22"), "", kPromptFontSize,
@@ -168,7 +208,7 @@ bool PopLayer::buildGuideReward() {
                                       [this] { rewardChoice(kRewardButtonTag); });
     auto* replay = TextButton::create(languageText("newbie_text_4"), kButtonSize, kReplayColour,
                                       [this] { rewardChoice(kReplayButtonTag); });
-    if (!panel || !message || !reward || !replay) return false;
+    if (!panel || !message || !reward || !replay) return;
     panel->setPosition((size.width - kPanelSize.width) / 2, (size.height - kPanelSize.height) / 2);
     addChild(panel);
     message->setTextColor(kTextColour);
@@ -180,7 +220,6 @@ bool PopLayer::buildGuideReward() {
     replay->setTag(kReplayButtonTag);
     replay->setPosition(kPanelSize.width * 0.3f, 60);
     panel->addChild(replay);
-    return true;
 }
 
 void PopLayer::rewardChoice(int buttonTag) {
@@ -189,13 +228,13 @@ void PopLayer::rewardChoice(int buttonTag) {
     db->saveGameConfig();
     if (buttonTag == kReplayButtonTag) {
         GlobalData::getInstance()->guideStep = kReplayStep;
-        removeFromParent();
+        close();
         if (GameLayer* run = GameScene::shareGameLayer()) run->restartGuide();
         return;
     }
     // The tutorial's reward card comes with the reward screens; until then the
     // guided run ends in the lobby, as the end of its course does.
     engine::log("PopLayer: no tutorial reward card yet; back to the lobby");
-    removeFromParent();
+    close();
     if (engine::Scene* lobby = ReadyScene::scene()) engine::Director::getInstance()->replaceScene(lobby);
 }

@@ -2,29 +2,41 @@
 
 #include <string>
 
-#include "engine/scene/Scene.h"
-#include "engine/ui/Widget.h"
+#include "Scenes/ModalLayer.h"
 
-/// The shared modal dialog: a dimmed screen that swallows every touch while shown.
-/// The caller adds it to a scene; the dialog removes itself when answered.
-class PopLayer : public engine::LayerColor {
-public:
-    enum PopKind {
-        kMessage = -1,     ///< the text and a confirm button that closes it
-        kGuideReward = 201,  ///< end of the guided run: take the tutorial reward or play the run again
-        kGuidePause = 202,   ///< the guided run paused: go on or leave the tutorial
+/// The shared dialog's kinds (its creators pass them as plain ints).
+struct PopKind {
+    enum : int {
+        Message = -1,       ///< the caller's text and a return button that closes it
+        GuideStart = 200,   ///< the lobby's offer of the guided first run
+        GuideReward = 201,  ///< end of the guided run: take the tutorial reward or play the run again
+        GuidePause = 202,   ///< the guided run paused: go on or leave the tutorial
+        ShopPrompt = 203,   ///< the caller's text, a buy button that opens the shop and a return button
     };
+};
+
+/// The shared modal dialog, created with a text, a kind and two numbers; the caller
+/// adds it to a scene or layer at a z-order of its choosing, and it closes itself
+/// when answered.
+class PopLayer : public ModalLayer {
+public:
+    // Button tags.
+    static constexpr int kReturnTag = 100;
+    static constexpr int kBuyTag = 101;
     static constexpr int kRewardButtonTag = 104;
     static constexpr int kReplayButtonTag = 105;
-    static constexpr const char* kGuidePauseLayout = "UI/xinshou.json";
-    static constexpr const char* kGuidePauseIntro = "xinshou";
 
-    /// `a` and `b` are the kind's two numbers (-1 when unused). Null when building fails.
+    /// `a` and `b`: the shop prompt's panel and return target (Shopscene::scene); other
+    /// kinds ignore them. Null when building fails.
     static PopLayer* create(const std::string& text, const int& kind, const int& a, const int& b);
     using engine::LayerColor::init;
     bool init(const std::string& text, const int& kind, const int& a, const int& b);
 
+    /// The one handler of the dialog's buttons (and of its text plate).
+    void ButtonClicked(engine::Ref* sender, engine::ui::TouchEventType type);
+
     int getKind() const { return kind; }
+    const std::string& getText() const { return text; }
     /// The guided-run pause prompt's buttons (null for other kinds).
     engine::ui::Widget* getContinueButton() const { return continueButton; }
     engine::ui::Widget* getLeaveButton() const { return leaveButton; }
@@ -41,12 +53,16 @@ protected:
     friend T* engine::createObject(Args&&... args);
 
 private:
-    bool buildMessage(const std::string& text);
-    bool buildGuidePause();
-    bool buildGuideReward();
-    void swallowTouches();
+    void buildMessage();
+    void buildShopPrompt();
+    void buildGuidePause();
+    void buildGuideReward();
+    void addText(const char* plateName, float size, engine::Vec2 offset);
 
-    int kind = kMessage;
+    int kind = PopKind::Message;
+    int a = -1;
+    int b = -1;
+    std::string text;
     engine::ui::Widget* continueButton = nullptr;
     engine::ui::Widget* leaveButton = nullptr;
 };

@@ -172,7 +172,7 @@ void ReadyScene::onStartClicked() {
         db->getMoney(sweets, coins, diamonds);
         if (sweets < kRunCostSweets) {
             engine::Scene* scene = engine::Director::getInstance()->getRunningScene();
-            PopLayer* prompt = PopLayer::create(text("message_1"), PopLayer::kMessage, 0, 0);
+            PopLayer* prompt = PopLayer::create(text("message_1"), PopKind::Message, 0, 0);
             if (scene && prompt) scene->addChild(prompt, kShopPromptZ);
             return;
         }

@@ -1,17 +1,12 @@
 #pragma once
 
-#include "engine/scene/Scene.h"
-
-namespace engine::ui {
-class Widget;
-enum class TouchEventType;
-}  // namespace engine::ui
+#include "Scenes/ModalLayer.h"
 
 /// The revive offer over a run whose last runner died: its revive button spends one
 /// revive prop and brings the team back, its cancel button ends the run with the
 /// result overlay. It counts itself as one of the run's revive offers. It takes no
-/// touches besides its two buttons.
-class RebornLayer : public engine::LayerColor {
+/// touches besides its two buttons. Without its layout it goes on as declined.
+class RebornLayer : public ModalLayer {
 public:
     static constexpr int kZOrder = 130;    ///< on the running run scene
     static constexpr int kReviveProp = 0;  ///< prop index of the revive
@@ -25,15 +20,17 @@ public:
     void rebornClicked(engine::Ref* sender, engine::ui::TouchEventType type);
     void cancelClicked(engine::Ref* sender, engine::ui::TouchEventType type);
 
-    engine::ui::Widget* getLayoutRoot() const { return layoutRoot; }
     engine::ui::Widget* getReviveButton() const { return reviveButton; }
 
 protected:
+    void leaveWithoutLayout() override;
+
     RebornLayer() = default;
     template <class T, class... Args>
     friend T* engine::createObject(Args&&... args);
 
 private:
-    engine::ui::Widget* layoutRoot = nullptr;    ///< child of the overlay
+    void decline();
+
     engine::ui::Widget* reviveButton = nullptr;  ///< in the layout tree
 };

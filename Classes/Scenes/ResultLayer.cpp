@@ -4,30 +4,27 @@
 
 #include "Data/DBManager.h"
 #include "Data/GlobalData.h"
+#include "Data/LanguageText.h"
 #include "Data/TaskManger.h"
+#include "Scenes/Caption.h"
 #include "Scenes/GameUILayer.h"
 #include "Scenes/ReadyScene.h"
 #include "Services/SoundManager.h"
 #include "engine/armature/Armature.h"
 #include "engine/armature/ArmatureDataCache.h"
 #include "engine/base/Log.h"
-#include "engine/input/EventDispatcher.h"
-#include "engine/input/TouchListenerOneByOne.h"
 #include "engine/notify/NotificationCenter.h"
 #include "engine/render/Label.h"
 #include "engine/scene/Director.h"
 #include "engine/storage/UserSettings.h"
 #include "engine/ui/ActionPlayer.h"
 #include "engine/ui/ImageView.h"
-#include "engine/ui/LayoutReader.h"
 #include "engine/ui/Widget.h"
 
 namespace {
 
 using engine::ui::TouchEventType;
 
-constexpr engine::Color4B kDim{0, 0, 0, 178};
-constexpr engine::Color4B kWhite{255, 255, 255, 255};
 constexpr engine::Color4B kCaptionColour{225, 224, 70, 255};
 constexpr engine::Color4B kCaptionOutline{150, 69, 47, 255};
 constexpr engine::Color4B kReturnOutline{242, 160, 16, 255};
@@ -72,12 +69,6 @@ constexpr const char* kGradePictures[] = {"UI/UI/resultScene_ss.png", "UI/UI/res
                                           "UI/UI/resultScene_c.png",  "UI/UI/resultScene_d.png"};
 constexpr const char* kHeadNames[] = {"resultScene_kuang", "resultScene_kuang_2", "resultScene_kuang_3"};
 
-std::string languageText(const std::string& key) {
-    std::string out;
-    DBManager::getInstance()->getLanguageByKey(key, out);
-    return out;
-}
-
 int roleLevel(int roleIndex) {
     int level = -1;
     DBManager::getInstance()->getRoleLevelByID(roleIndex, level);
@@ -92,12 +83,7 @@ int rankLevel() {
 }
 
 engine::Label* caption(const std::string& text, float size, int outlineWidth) {
-    engine::Label* label = engine::Label::createWithSystemFont(text, "", size);
-    if (label) {
-        label->setTextColor(kCaptionColour);
-        label->enableOutline(kCaptionOutline, outlineWidth);
-    }
-    return label;
+    return Caption::create(text, {size, kCaptionOutline, outlineWidth, kCaptionColour});
 }
 
 /// Adds `label` to the parent of the panel's child `anchorName`, at that child's place moved by `offset`.
@@ -164,19 +150,10 @@ ResultLayer::~ResultLayer() {
 }
 
 bool ResultLayer::init() {
-    auto* director = engine::Director::getInstance();
-    const engine::Size window = director->getWinSize();
-    if (!initWithColor(kDim, window.width, window.height)) return false;
+    if (!initModal({kLayoutFile})) return false;
     GlobalData* state = GlobalData::getInstance();
     DBManager* db = DBManager::getInstance();
-
-    layoutRoot = engine::ui::LayoutReader::widgetFromFile(kLayoutFile);
-    engine::Node* panel = nullptr;
-    if (layoutRoot) {
-        addChild(layoutRoot, layoutRoot->getLocalZOrder());
-        layoutRoot->setPosition(window.width / 2 - 480, window.height / 2 - 320);
-        panel = layoutRoot->getChildByName("resultScene_di");
-    }
+    engine::Node* panel = getLayoutRoot() ? getLayoutRoot()->getChildByName("resultScene_di") : nullptr;
 
     int previousBest = 0;
     db->getHistoryScore(previousBest);
@@ -194,11 +171,6 @@ bool ResultLayer::init() {
     db->checkUnLockRole();
     TaskManger::getInstance()->saveTaskData();
     countShortRun();
-
-    touchListener = engine::TouchListenerOneByOne::create();
-    touchListener->setSwallowTouches(true);
-    touchListener->onTouchBegan = [](engine::Touch*, engine::Event*) { return true; };
-    director->getEventDispatcher()->addListenerWithSceneGraphPriority(touchListener, this);
 
     if (finalScoreLabel) {
         finalScoreLabel->setString(std::to_string(finalScoreValue));
@@ -306,21 +278,11 @@ void ResultLayer::showGrade(engine::Node* panel) {
 }
 
 void ResultLayer::addReturnButton() {
-    auto* button =
-        layoutRoot ? dynamic_cast<engine::ui::Widget*>(layoutRoot->getChildByName("resultScene_button")) : nullptr;
-    if (!button) {
-        engine::log("%s: no button resultScene_button", kLayoutFile);
-        return;
-    }
-    if (engine::Label* label = engine::Label::createWithSystemFont(languageText("return_1"), "", kReturnSize)) {
-        label->setTextColor(kWhite);
-        label->enableOutline(kReturnOutline, kCaptionOutlineWidth);
-        label->setAnchorPoint({0.5f, 0.5f});
-        label->setPosition(button->getPosition());
-        button->getParent()->addChild(label, kTextZ);
-    }
-    button->addTouchEventListener([this](engine::Ref* sender, TouchEventType type) { resumeClick(sender, type); });
-    button->setTouchEnabled(true);
+    if (!getLayoutRoot()) return;
+    engine::ui::Widget* button =
+        bindButton("resultScene_button", kLayoutTag,
+                   [this](engine::Ref* sender, TouchEventType type) { resumeClick(sender, type); });
+    Caption::addAt(button, languageText("return_1"), {kReturnSize, kReturnOutline, kCaptionOutlineWidth}, kTextZ);
 }
 
 void ResultLayer::addStars() {
@@ -341,17 +303,13 @@ void ResultLayer::countShortRun() {
 }
 
 void ResultLayer::onEnter() {
-    LayerColor::onEnter();
+    ModalLayer::onEnter();
     engine::ui::ActionPlayer::getInstance()->playAction(kLayoutFile, kEntrance);
 }
 
 void ResultLayer::onExit() {
     engine::ui::ActionPlayer::getInstance()->releaseActions(kLayoutFile);
-    if (touchListener) {
-        engine::Director::getInstance()->getEventDispatcher()->removeListener(touchListener);
-        touchListener = nullptr;
-    }
-    LayerColor::onExit();
+    ModalLayer::onExit();
 }
 
 void ResultLayer::animationEvent(engine::Armature* armature, engine::MovementEventType type,
@@ -367,6 +325,11 @@ void ResultLayer::resumeClick(engine::Ref*, TouchEventType type) {
         return;
     }
     if (type != TouchEventType::Ended) return;
-    removeFromParent();  // the overlay may be gone from here on
+    close();  // the overlay may be gone from here on
+    leaveRun();
+}
+
+void ResultLayer::leaveWithoutLayout() {
+    close();
     leaveRun();
 }

@@ -2,17 +2,12 @@
 
 #include <string>
 
-#include "engine/scene/Scene.h"
+#include "Scenes/ModalLayer.h"
 
 namespace engine {
 class Armature;
 class Label;
-class TouchListenerOneByOne;
 enum class MovementEventType;
-namespace ui {
-class Widget;
-enum class TouchEventType;
-}  // namespace ui
 }  // namespace engine
 
 /// The panel that closes a run, over the paused run. While it is built it turns the
@@ -21,7 +16,8 @@ enum class TouchEventType;
 /// team, runs the role-unlock check and copies the daily task's progress into the
 /// profile (unsaved). Its button returns to the lobby, moving the tutorial on, or
 /// hands the run's end to the HUD's gift offer. Swallows every touch while shown.
-class ResultLayer : public engine::LayerColor {
+/// Without its layout it takes that road at once (the run's numbers are saved by then).
+class ResultLayer : public ModalLayer {
 public:
     static constexpr int kZOrder = 128;               ///< on the running run scene
     static constexpr int kShortRunMetres = 3000;      ///< runs up to this count as short while role 110005 is not owned
@@ -40,7 +36,7 @@ public:
     ~ResultLayer() override;
     /// Plays the layout's entrance.
     void onEnter() override;
-    /// Releases the layout's actions and forgets the touch listener.
+    /// Releases the layout's actions.
     void onExit() override;
 
     void resumeClick(engine::Ref* sender, engine::ui::TouchEventType type);
@@ -49,9 +45,10 @@ public:
 
     int getFinalScore() const { return finalScoreValue; }
     engine::Label* getFinalScoreLabel() const { return finalScoreLabel; }
-    engine::ui::Widget* getLayoutRoot() const { return layoutRoot; }
 
 protected:
+    void leaveWithoutLayout() override;
+
     ResultLayer() = default;
     template <class T, class... Args>
     friend T* engine::createObject(Args&&... args);
@@ -68,7 +65,5 @@ private:
 
     engine::Label* finalScoreLabel = nullptr;  ///< in the layout tree
     int finalScoreValue = 0;
-    engine::TouchListenerOneByOne* touchListener = nullptr;  ///< held by the event dispatcher
-    engine::ui::Widget* layoutRoot = nullptr;                ///< child of the overlay
-    bool starsLoaded = false;                                ///< this overlay is one user of the star animation's data
+    bool starsLoaded = false;  ///< this overlay is one user of the star animation's data
 };

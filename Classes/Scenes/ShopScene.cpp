@@ -50,8 +50,10 @@ ShopScene::~ShopScene() {
     if (GlobalData::getInstance()->liveShopScene == this) GlobalData::getInstance()->liveShopScene = nullptr;
 }
 
-bool ShopScene::init(const int&, const int&) {
+bool ShopScene::init(const int& panel, const int& returnTo) {
     if (!Layer::init()) return false;
+    currentPanel = panel;
+    shopReturnTo = returnTo;
     engine::Size size = engine::Director::getInstance()->getWinSize();
     setContentSize(size);
     addChild(engine::LayerColor::create(kBackground, size.width, size.height), -1);

@@ -31,12 +31,18 @@ public:
     /// The wallet and the mailbox badge (pending rewards that are 0 or more).
     void updateBonus(engine::Ref* sender);
 
+    /// The panel showing and where back leads.
+    int getCurrentPanel() const { return currentPanel; }
+    int getReturnTo() const { return shopReturnTo; }
+
     TextButton* getPackageButton(int card) const { return packageButtons[card]; }
     engine::Label* getBadgeLabel() const { return badge; }
 
 private:
     void markBought(int card);
 
+    int currentPanel = 0;
+    int shopReturnTo = 0;
     WalletBar* wallet = nullptr;
     engine::Label* badge = nullptr;
     TextButton* packageButtons[2] = {};

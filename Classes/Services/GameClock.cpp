@@ -30,3 +30,9 @@ bool GameClock::sameLocalDay(long long a, long long b) {
     std::tm db = localDate(b);
     return da.tm_year == db.tm_year && da.tm_mon == db.tm_mon && da.tm_mday == db.tm_mday;
 }
+
+bool GameClock::sameMonthAndDay(long long a, long long b) {
+    std::tm da = localDate(a);
+    std::tm db = localDate(b);
+    return da.tm_mon == db.tm_mon && da.tm_mday == db.tm_mday;
+}

@@ -12,4 +12,6 @@ public:
     /// Local calendar date of a time (year, month, day of the month).
     static std::tm localDate(long long seconds);
     static bool sameLocalDay(long long a, long long b);
+    /// Same month and day of the month in local time, whatever the years.
+    static bool sameMonthAndDay(long long a, long long b);
 };

@@ -32,23 +32,26 @@ const std::string kNoMovement;
 
 }  // namespace
 
-Armature* Armature::create(const std::string& name) {
-    auto* a = new Armature();
-    if (!a->init(name)) {
-        delete a;
-        return nullptr;
-    }
-    a->autorelease();
-    return a;
+Armature* Armature::create(const std::string& name) { return createObject<Armature>(name); }
+
+Armature* Armature::create(const std::string& name, const std::string& path) {
+    return createObject<Armature>(name, path);
 }
 
 bool Armature::init(const std::string& name) {
-    if (!Node::init()) return false;
     data_ = ArmatureDataCache::getInstance()->findArmature(name);
-    if (!data_) {
-        log("armature \"%s\" is not in any loaded animation file", name.c_str());
-        return false;
-    }
+    if (!data_) log("armature \"%s\" is not in any loaded animation file", name.c_str());
+    return data_ && initWithData(name);
+}
+
+bool Armature::init(const std::string& name, const std::string& path) {
+    data_ = ArmatureDataCache::getInstance()->findArmature(name, path);
+    if (!data_) log("armature \"%s\" is not in the loaded animation file %s", name.c_str(), path.c_str());
+    return data_ && initWithData(name);
+}
+
+bool Armature::initWithData(const std::string& name) {
+    if (!Node::init()) return false;
     setName(name);
     setContentSize(data_->contentSize);
     setAnchorPoint({0.5f, 0.5f});

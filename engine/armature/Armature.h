@@ -27,12 +27,17 @@ enum class MovementEventType {
 /// its per-frame update while it is in the running scene and not paused.
 class Armature : public Node {
 public:
-    using MovementCallback = std::function<void(Armature* armature, MovementEventType type, const std::string& movement)>;
+    using MovementCallback =
+        std::function<void(Armature* armature, MovementEventType type, const std::string& movement)>;
     static constexpr float kDefaultFrameInterval = 1.0f / 60;  ///< seconds per animation frame
 
     /// Null (with a log line) when no loaded file defines the armature.
     static Armature* create(const std::string& name);
+    /// The armature of that name from the loaded file `path` only; null (logged)
+    /// when that file is not loaded or lacks it.
+    static Armature* create(const std::string& name, const std::string& path);
     bool init(const std::string& name);
+    bool init(const std::string& name, const std::string& path);
 
     /// Starts a movement from its first frame. `blendFrames` and `loop` of -1 take
     /// the movement's own values; `loop` 0 plays once, above 0 loops. False (logged)
@@ -72,8 +77,11 @@ public:
 protected:
     Armature() = default;
     using Node::init;
+    template <class T, class... Args>
+    friend T* createObject(Args&&... args);
 
 private:
+    bool initWithData(const std::string& name);
     struct Bone {
         const BoneData* data = nullptr;
         std::vector<RefPtr<SpriteFrame>> frames;  // by picture index; null when the cache lacks it
@@ -83,7 +91,7 @@ private:
     void deliver(MovementEventType type);
 
     std::shared_ptr<const ArmatureData> data_;
-    std::vector<Bone> bones_;         // in drawing order
+    std::vector<Bone> bones_;          // in drawing order
     std::vector<BonePose> blendFrom_;  // by bone, when blending
     const MovementData* movement_ = nullptr;
     float frame_ = 0;

@@ -52,6 +52,16 @@ std::shared_ptr<const ArmatureData> ArmatureDataCache::findArmature(const std::s
     return nullptr;
 }
 
+std::shared_ptr<const ArmatureData> ArmatureDataCache::findArmature(const std::string& name,
+                                                                    const std::string& path) const {
+    for (const Entry& e : files_) {
+        if (e.path != path) continue;
+        if (const ArmatureData* a = e.data->findArmature(name)) return {e.data, a};
+        return nullptr;
+    }
+    return nullptr;
+}
+
 void ArmatureDataCache::removeAll() { files_.clear(); }
 
 }  // namespace engine

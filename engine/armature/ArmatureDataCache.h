@@ -28,6 +28,9 @@ public:
     /// The armature of that name from the most recently loaded file that has it,
     /// or null. The pointer keeps the whole file's data alive.
     std::shared_ptr<const ArmatureData> findArmature(const std::string& name) const;
+    /// The armature of that name from one loaded file, or null: for names that
+    /// several files define.
+    std::shared_ptr<const ArmatureData> findArmature(const std::string& name, const std::string& path) const;
 
     /// Forgets every file (live armatures keep their own data).
     void removeAll();

@@ -36,6 +36,8 @@ public:
     /// System font only: an outline `width` points wide around each glyph (0 removes it).
     void enableOutline(const Color4B& color, int width);
     void disableOutline() { enableOutline(style_.outlineColor, 0); }
+    const Color4B& getOutlineColor() const { return style_.outlineColor; }
+    int getOutlineWidth() const { return style_.outlineWidth; }
     /// System font only; 0 = no wrapping.
     void setWrapWidth(float points);
     float getWrapWidth() const { return style_.wrapWidth; }

@@ -85,3 +85,11 @@ def tutorial_prompt():
         key(0, opacity=255, scaleX=1, scaleY=1), key(4, scaleX=1.08, scaleY=1.08),
         key(14, opacity=0, scaleX=0.2, scaleY=0.2)]})
     return layout(root("xinshou", [prompt]), [intro, leave])
+
+
+LAYOUTS = {
+    "dailytask.json": daily_task,
+    "restart1.json": revive_offer,
+    "resultPanel.json": result,
+    "xinshou.json": tutorial_prompt,
+}

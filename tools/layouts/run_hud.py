@@ -67,3 +67,10 @@ def boss_warning():
         blink.append(key(frame, opacity=90 if n % 2 == 0 else 255))
     blink += [key(end - 12, opacity=255), key(end, opacity=0)]
     return layout(tree, [action("tmdi", end, {"warning_di": band, "warning_zi": blink})])
+
+
+LAYOUTS = {
+    "gameScene.json": game_scene,
+    "daojuanniu.json": start_prop,
+    "warning.json": boss_warning,
+}

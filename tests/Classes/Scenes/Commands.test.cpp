@@ -26,7 +26,7 @@ protected:
         int prompts = 0;
         for (engine::Node* child : director().getRunningScene()->getChildren()) {
             auto* pop = dynamic_cast<PopLayer*>(child);
-            if (pop && pop->getKind() == PopLayer::kGuidePause && pop->getLocalZOrder() == 125) ++prompts;
+            if (pop && pop->getKind() == PopKind::GuidePause && pop->getLocalZOrder() == 125) ++prompts;
         }
         return prompts;
     }

@@ -102,7 +102,7 @@ TEST_F(GuideHints, EveryGuideIndexShowsItsHint) {
          Where::LeftButton, {}, "newbie_text_7", left},
         {5, HudInput::None, true, "guide_step4", 0, Parent::Scene, 4, 1, 125, none, Where::BonusBar, {}, 0,
          Where::BonusBar, {}, "newbie_text_8", "UI/UI/gameScene_loading1.png"},
-        {8, HudInput::None, true, "guide_step5", 0, Parent::Hud, PopLayer::kGuideReward, 0, 125, none, Where::None,
+        {8, HudInput::None, true, "guide_step5", 0, Parent::Hud, PopKind::GuideReward, 0, 125, none, Where::None,
          {}, 0, Where::None, {}, "", ""},
         {11, HudInput::None, true, nullptr, 0, Parent::Scene, 4, 3, 300, none, Where::LeftButton, {}, 0, Where::Fixed,
          {900 + kScroll, 150}, "newbie_text_31", "UI/UI/mask_r.png"},

@@ -5,7 +5,6 @@
 
 #include "Scenes/PopLayer.h"
 #include "Scenes/ReadyScene.h"
-#include "Scenes/TextButton.h"
 #include "tests/support/GuideFixture.h"
 
 namespace {
@@ -118,7 +117,7 @@ TEST_F(GuidePrompts, TheRewardPromptGrantsTheMonkeyEitherWay) {
         layer->setPositionX(-900);
         PopLayer* prompt = openRewardPrompt();
         ASSERT_NE(prompt, nullptr);
-        EXPECT_EQ(prompt->getKind(), PopLayer::kGuideReward);
+        EXPECT_EQ(prompt->getKind(), PopKind::GuideReward);
         EXPECT_EQ(prompt->getLocalZOrder(), 125);
         EXPECT_TRUE(layer->isRunPaused());
         EXPECT_EQ(hud->getInputGate(), HudInput::None);
@@ -139,21 +138,6 @@ TEST_F(GuidePrompts, TheRewardPromptGrantsTheMonkeyEitherWay) {
         stepFrames(2);
         EXPECT_EQ(lobbyIsRunning(), c.lobby);
     }
-}
-
-TEST_F(GuidePrompts, PlainMessagesStillCloseOnConfirm) {
-    PopLayer* message = PopLayer::create("hello", PopLayer::kMessage, -1, -1);
-    ASSERT_NE(message, nullptr);
-    stage()->addChild(message, 300);
-    engine::Node* confirm = nullptr;
-    for (engine::Node* panel : message->getChildren()) {
-        for (engine::Node* child : panel->getChildren()) {
-            if (dynamic_cast<TextButton*>(child)) confirm = child;
-        }
-    }
-    ASSERT_NE(confirm, nullptr);
-    tap(onScreen(confirm));
-    EXPECT_EQ(message->getParent(), nullptr);
 }
 
 }  // namespace

@@ -4,7 +4,7 @@
 #include <fstream>
 #include <string>
 
-#include "Scenes/GameUILayerGiftOffer.h"
+#include "Scenes/OfferLayer.h"
 #include "Scenes/ReadyScene.h"
 #include "engine/input/Touch.h"
 #include "engine/notify/NotificationCenter.h"
@@ -27,9 +27,9 @@ protected:
         for (int slot = 0; slot < 3; ++slot) db()->setSelectRoleByIndex(slot, team[slot]);
     }
 
-    GameUILayerGiftOffer* offerShown() const {
+    OfferLayer* offerShown() const {
         for (engine::Node* child : hud->getChildren()) {
-            if (auto* offer = dynamic_cast<GameUILayerGiftOffer*>(child)) return offer;
+            if (auto* offer = dynamic_cast<OfferLayer*>(child)) return offer;
         }
         return nullptr;
     }
@@ -181,10 +181,10 @@ TEST_F(HudDisplay, GiftObserverActsOnThePendingOffer) {
         startRun();
         state()->pendingGiftOffer = c.pending;
         engine::NotificationCenter::getInstance()->postNotification("notification_show_gift");
-        GameUILayerGiftOffer* offer = offerShown();
+        OfferLayer* offer = offerShown();
         EXPECT_EQ(offer ? offer->getOffer() : 0, c.offerShown);
         if (offer) {
-            EXPECT_EQ(offer->getLocalZOrder(), GameUILayerGiftOffer::kZ);
+            EXPECT_EQ(offer->getLocalZOrder(), OfferLayer::kHudZ);
         }
         stepFrames(1);
         EXPECT_EQ(GameScene::shareGameScene() == nullptr, c.toLobby);
@@ -217,7 +217,7 @@ TEST_F(HudDisplay, TakingOrDecliningAnOfferCarriesTheRunsOfferFlowOn) {
         int sweets = 0, coins = 0, diamonds = 0;
         db()->getMoney(sweets, coins, diamonds);
         hud->showGift(nullptr);
-        GameUILayerGiftOffer* offer = offerShown();
+        OfferLayer* offer = offerShown();
         ASSERT_NE(offer, nullptr);
         if (c.take)
             offer->take();

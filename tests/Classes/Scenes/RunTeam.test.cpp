@@ -15,7 +15,7 @@
 #include "Scenes/GameLayer.h"
 #include "Scenes/GameScene.h"
 #include "Scenes/GameUILayer.h"
-#include "Scenes/GameUILayerGiftOffer.h"
+#include "Scenes/OfferLayer.h"
 #include "Scenes/RebornLayer.h"
 #include "Scenes/ResultLayer.h"
 #include "engine/ui/ImageView.h"
@@ -73,9 +73,9 @@ protected:
         }
         return nullptr;
     }
-    static GameUILayerGiftOffer* offerDialog() {
+    static OfferLayer* offerDialog() {
         for (engine::Node* child : GameScene::shareUILayer()->getChildren()) {
-            if (auto* found = dynamic_cast<GameUILayerGiftOffer*>(child)) return found;
+            if (auto* found = dynamic_cast<OfferLayer*>(child)) return found;
         }
         return nullptr;
     }
@@ -260,7 +260,7 @@ TEST_F(RunTeam, TheEndOfTheTeamOffersReviveThenThePackThenTheResult) {
         if (revive) {
             EXPECT_EQ(revive->getLocalZOrder(), 130);
         }
-        const GameUILayerGiftOffer* pack = offerDialog();
+        const OfferLayer* pack = offerDialog();
         EXPECT_EQ(pack != nullptr, c.revivePack);
         if (pack) {
             EXPECT_EQ(pack->getOffer(), 5);
@@ -282,7 +282,7 @@ TEST_F(RunTeam, TheRevivePackLeadsOnWhetherTakenOrDeclined) {
         own(0, 0);
         GameLayer* layer = startRun({110001, -1, -1});
         layer->showRebornView();
-        GameUILayerGiftOffer* pack = offerDialog();
+        OfferLayer* pack = offerDialog();
         ASSERT_NE(pack, nullptr);
         if (c.take)
             pack->take();

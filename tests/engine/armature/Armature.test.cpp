@@ -252,4 +252,20 @@ TEST_F(ArmatureTest, LaterFilesShadowEarlierOnesUntilUnloaded) {
     EXPECT_EQ(cache->findArmature("hero")->movements.size(), 3u);
 }
 
+TEST_F(ArmatureTest, AFileNamedInTheLookUpIsNotShadowedByLaterFiles) {
+    folder.write("other.ExportJson", R"({"armatures": [{"name": "hero", "size": [1, 1], "bones": [], "movements": []}]})");
+    ArmatureDataCache* cache = ArmatureDataCache::getInstance();
+    ASSERT_TRUE(cache->addArmatureFile(folder.file("other.ExportJson")));
+    ASSERT_NE(cache->findArmature("hero", path), nullptr);
+    EXPECT_EQ(cache->findArmature("hero", path)->movements.size(), 3u);
+    EXPECT_TRUE(cache->findArmature("hero", folder.file("other.ExportJson"))->movements.empty());
+    EXPECT_EQ(cache->findArmature("hero", folder.file("missing.ExportJson")), nullptr);
+    EXPECT_EQ(cache->findArmature("villain", path), nullptr);
+
+    Armature* hero = Armature::create("hero", path);
+    ASSERT_NE(hero, nullptr);
+    EXPECT_TRUE(hero->play("walk"));
+    EXPECT_EQ(Armature::create("hero", folder.file("missing.ExportJson")), nullptr);
+}
+
 }  // namespace

@@ -1,0 +1,7 @@
+#pragma once
+
+#include <string>
+
+/// The language table's text of a key (DBManager::getLanguageByKey), or "" when
+/// the key is empty or missing.
+std::string languageText(const std::string& key);

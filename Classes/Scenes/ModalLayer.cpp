@@ -1,0 +1,94 @@
+#include "Scenes/ModalLayer.h"
+
+#include "engine/base/Log.h"
+#include "engine/input/EventDispatcher.h"
+#include "engine/input/TouchListenerOneByOne.h"
+#include "engine/scene/Director.h"
+#include "engine/ui/ActionPlayer.h"
+#include "engine/ui/LayoutReader.h"
+#include "engine/ui/Widget.h"
+#include "engine/ui/WidgetSearch.h"
+
+namespace {
+
+constexpr const char* kLeaveKey = "modal_leave_without_layout";
+
+}  // namespace
+
+bool ModalLayer::initModal(const Frame& frame) {
+    auto* director = engine::Director::getInstance();
+    const engine::Size window = director->getWinSize();
+    if (!initWithColor(frame.dim, window.width, window.height)) return false;
+
+    if (frame.layout) {
+        layoutFile = frame.layout;
+        layoutRoot = engine::ui::LayoutReader::widgetFromFile(layoutFile);
+        if (layoutRoot) {
+            addChild(layoutRoot, 0);
+            if (frame.placement == Placement::Centred) {
+                layoutRoot->setAnchorPoint({0.5f, 0.5f});
+                layoutRoot->setPosition(window.width / 2, window.height / 2);
+            } else {
+                layoutRoot->setPosition((window.width - kDesignWidth) / 2, (window.height - kDesignHeight) / 2);
+            }
+        } else {
+            // Scheduled work waits until the layer is shown, so its owner has added it by then.
+            scheduleOnce([this](float) { leaveWithoutLayout(); }, 0, kLeaveKey);
+        }
+    }
+
+    if (!frame.swallowTouches) return true;
+    touchListener = engine::TouchListenerOneByOne::create();
+    touchListener->setSwallowTouches(true);
+    touchListener->onTouchBegan = [this](engine::Touch* touch, engine::Event*) { return claimsTouch(touch); };
+    director->getEventDispatcher()->addListenerWithSceneGraphPriority(touchListener, this);
+    return true;
+}
+
+bool ModalLayer::claimsTouch(engine::Touch*) {
+    return true;
+}
+
+void ModalLayer::leaveWithoutLayout() {
+    engine::log("%s cannot be shown; its layer closes", layoutFile.c_str());
+    close();
+}
+
+void ModalLayer::onExit() {
+    if (touchListener) {
+        engine::Director::getInstance()->getEventDispatcher()->removeListener(touchListener);
+        touchListener = nullptr;
+    }
+    LayerColor::onExit();
+}
+
+engine::ui::Widget* ModalLayer::findWidget(const char* name) const {
+    engine::ui::Widget* widget = layoutRoot ? engine::ui::WidgetSearch::seekWidgetByName(layoutRoot, name) : nullptr;
+    if (!widget && layoutRoot) engine::log("%s: no widget %s", layoutFile.c_str(), name);
+    return widget;
+}
+
+engine::ui::Widget* ModalLayer::bindButton(const char* name, int tag, Handler handler) {
+    engine::ui::Widget* button = findWidget(name);
+    if (!button) return nullptr;
+    if (tag != kLayoutTag) button->setTag(tag);
+    button->addTouchEventListener(std::move(handler));
+    button->setTouchEnabled(true);
+    return button;
+}
+
+void ModalLayer::playEntrance(const char* action) {
+    if (!layoutRoot) return;
+    // The end callback dies with the layout tree, so it never outlives the layer.
+    entering = engine::ui::ActionPlayer::getInstance()->playAction(layoutFile, action, [this] { entering = false; });
+}
+
+void ModalLayer::removeLayout() {
+    if (!layoutRoot) return;
+    removeChild(layoutRoot);
+    layoutRoot = nullptr;
+}
+
+void ModalLayer::close() {
+    removeFromParent();
+}
