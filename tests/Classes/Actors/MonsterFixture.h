@@ -4,10 +4,6 @@
 // runner's x stays put), with the packaged animations, pictures and tables, for
 // tests of the course actors and their spawning.
 
-#include <filesystem>
-#include <fstream>
-#include <iterator>
-#include <map>
 #include <string>
 #include <vector>
 
@@ -50,15 +46,7 @@ protected:
     void addGround(float top) { layer->platforms.push_back({0, runnerX - 5000, top - 100, 20000, 100}); }
 
     /// From now on the item table is `text`; the other tables stay the packaged ones.
-    void usePropsItems(const std::string& text) {
-        std::map<std::string, std::string> files;
-        for (const auto& entry : std::filesystem::directory_iterator(ANIMALRUN_SOURCE_DIR "/Resources/Configs")) {
-            std::ifstream in(entry.path());
-            files[entry.path().filename().string()] = {std::istreambuf_iterator<char>(in), {}};
-        }
-        files["propsItems.json"] = text;
-        useConfigs(files);
-    }
+    void usePropsItems(const std::string& text) { usePackagedDataWith({{"propsItems.json", text}}); }
 
     /// Direct children of the layer that are actors of `kind`.
     std::vector<Monster*> childrenOfKind(int kind) const { return actorsOfKind(layer, kind); }

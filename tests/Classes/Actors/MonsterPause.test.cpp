@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <set>
 #include <string>
+#include <vector>
 
 #include "engine/armature/Armature.h"
+#include "engine/base/Ref.h"
 #include "tests/Classes/Actors/MonsterFixture.h"
 
 namespace {
@@ -10,31 +13,57 @@ namespace {
 using MonsterPause = MonsterFixture;
 
 TEST_F(MonsterPause, AGamePauseReachesEveryListedActor) {
-    for (int type : {11, 13, 15, 17, 18, 36, 101, 102, 104, 202}) {
-        layer->createMonsters({{"type", type}, {"x", runnerX + 300}, {"y", 100.0f}});
-    }
+    const std::vector<int> kinds = {11, 13, 15, 17, 18, 36, 101, 102, 104, 202};
+    for (int type : kinds) layer->createMonsters({{"type", type}, {"x", runnerX + 300}, {"y", 100.0f}});
     layer->createFlyMonsters(Monster::Ghost, engine::Vec2(runnerX + 500, 100));
     layer->createFlyMonsters(Monster::FlyStar, engine::Vec2(runnerX + 100, 100));
-    auto each = [&](const std::function<void(const Monster*)>& check) {
-        for (const Monster* actor : layer->getMonstersList()) check(actor);
-        for (const Monster* actor : layer->getPropsList()) check(actor);
+    std::vector<engine::RefPtr<Monster>> listed;  // held: a test failure must not leave them dangling
+    for (Monster* actor : layer->getMonstersList()) listed.emplace_back(actor);
+    for (Monster* actor : layer->getPropsList()) listed.emplace_back(actor);
+    std::multiset<int> listedKinds;
+    for (const auto& actor : listed) listedKinds.insert(actor->getMonsterType());
+    std::multiset<int> expected(kinds.begin(), kinds.end());
+    expected.insert({Monster::Ghost, Monster::FlyStar});
+    ASSERT_EQ(listedKinds, expected) << "every actor made is listed, so the pause can reach it";
+    stepFrames(5);  // the ghost flies, the star bursts out
+
+    auto places = [&] {
+        std::vector<engine::Vec2> at;
+        for (const auto& actor : listed) at.push_back(actor->getPosition());
+        return at;
     };
     layer->gamePause();
-    each([](const Monster* actor) {
+    for (const auto& actor : listed) {
         SCOPED_TRACE(actor->getMonsterType());
         EXPECT_TRUE(actor->isMonsterPaused());
         if (actor->getArmature()) {
             EXPECT_TRUE(actor->getArmature()->isPaused());
         }
-    });
+    }
+    const std::vector<engine::Vec2> pausedAt = places();
+    stepFrames(10);
+    for (size_t i = 0; i < listed.size(); ++i) {
+        SCOPED_TRACE(listed[i]->getMonsterType());
+        EXPECT_EQ(listed[i]->getPositionX(), pausedAt[i].x) << "nothing moves along the course while paused";
+    }
+
     layer->gameResume();
-    each([](const Monster* actor) {
+    for (const auto& actor : listed) {
         SCOPED_TRACE(actor->getMonsterType());
         EXPECT_FALSE(actor->isMonsterPaused());
         if (actor->getArmature()) {
             EXPECT_FALSE(actor->getArmature()->isPaused());
         }
-    });
+    }
+    stepFrames(10);
+    const Monster* ghost = nullptr;
+    for (size_t i = 0; i < listed.size(); ++i) {
+        if (listed[i]->getMonsterType() == Monster::Ghost) {
+            ghost = listed[i].get();
+            EXPECT_NE(ghost->getPositionX(), pausedAt[i].x) << "the ghost flies on after the resume";
+        }
+    }
+    EXPECT_NE(ghost, nullptr);
 }
 
 TEST_F(MonsterPause, APausedStaticPropKeepsBobbingButStopsDrifting) {

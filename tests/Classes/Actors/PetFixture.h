@@ -3,9 +3,7 @@
 // A pet on a game layer beside a standing runner, with pet tables written by the
 // test; every other table and packaged file stays the packaged one.
 
-#include <filesystem>
-#include <fstream>
-#include <iterator>
+#include <map>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -37,17 +35,6 @@ protected:
     /// From now on pet 140001 + i has `skills[i]` (pets beyond the list have none)
     /// and, when `propsItems` is given, the item table is that text (read again at once).
     void usePetSkills(const std::vector<Skill>& skills, const std::string& propsItems = "") {
-        const std::filesystem::path packaged = ANIMALRUN_SOURCE_DIR "/Resources";
-        const std::filesystem::path dir = folder_.file("pets" + std::to_string(++petTableSets));
-        std::filesystem::create_directories(dir / "Configs");
-        for (const auto& entry : std::filesystem::directory_iterator(packaged)) {
-            if (entry.path().filename() != "Configs") {
-                std::filesystem::create_directory_symlink(entry.path(), dir / entry.path().filename());
-            }
-        }
-        for (const auto& entry : std::filesystem::directory_iterator(packaged / "Configs")) {
-            std::filesystem::copy_file(entry.path(), dir / "Configs" / entry.path().filename());
-        }
         std::ostringstream rows, pets;
         pets << "{";
         for (int i = 0; i < 9; ++i) {
@@ -64,13 +51,11 @@ protected:
                  << (s.kind > 0 ? skillId : -1) << "}";
         }
         pets << "}";
-        std::ifstream in(packaged / "Configs" / "skillTable.json");
-        std::string skillTable{std::istreambuf_iterator<char>(in), {}};
+        std::string skillTable = TempFolder::read(ANIMALRUN_SOURCE_DIR "/Resources/Configs/skillTable.json");
         skillTable.insert(skillTable.find('{') + 1, "\n" + rows.str());
-        std::ofstream(dir / "Configs" / "skillTable.json", std::ios::trunc) << skillTable;
-        std::ofstream(dir / "Configs" / "PetNatureTable.json", std::ios::trunc) << pets.str();
-        if (!propsItems.empty()) std::ofstream(dir / "Configs" / "propsItems.json", std::ios::trunc) << propsItems;
-        engine::FileUtils::getInstance()->setResourceRoot(dir.string());
+        std::map<std::string, std::string> tables{{"skillTable.json", skillTable}, {"PetNatureTable.json", pets.str()}};
+        if (!propsItems.empty()) tables["propsItems.json"] = propsItems;
+        usePackagedDataWith(tables);
         if (!propsItems.empty()) db()->init();  // the item table is read once, at the start
     }
 
@@ -85,6 +70,4 @@ protected:
     }
 
     static std::string movementOf(const Pet* pet) { return pet->getBodyAnimation()->getCurrentMovementName(); }
-
-    int petTableSets = 0;
 };

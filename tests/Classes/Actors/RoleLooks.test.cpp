@@ -98,45 +98,63 @@ TEST_F(RoleLooks, AnimationFilesStayLoadedWhileARunnerUsesThem) {
     }
 }
 
-TEST_F(RoleLooks, BoxAndBodyAnchorFollowRoleStateAndScale) {
-    struct Case {
-        int role;
+TEST_F(RoleLooks, BodyAnchorOfEveryRoleInEveryStateAndTheBoxOfThatState) {
+    // Columns: Running, JumpUp first, JumpUp extra, JumpDown, Floating, Slip, Pop, Dead, Fly.
+    struct Column {
         PState state;
         int jumpCount;
-        float scale;
-        engine::Vec2 anchor;
-        engine::Size box;
     };
-    const Case cases[] = {
-        {110003, PState::JumpUp, 2, 1, {0, 0.07f}, {70, 95}},
-        {110003, PState::JumpDown, 2, 1, {0.1f, 0.07f}, {70, 95}},
-        {110003, PState::JumpUp, 1, 1, {0.1f, 0.07f}, {70, 95}},
-        {110001, PState::Slip, 0, 1, {0, 0.07f}, {110, 60}},
-        {110006, PState::Floating, 3, 1, {0.4f, 0}, {70, 95}},
-        {110007, PState::Fly, 0, 1, {0.23f, 0.2f}, {70, 95}},
-        {110009, PState::Dead, 0, 1, {0.3f, 0.04f}, {70, 95}},
-        {110009, PState::Pop, 1, 1, {0.3f, 0.1f}, {70, 95}},
-        {110004, PState::Running, 0, 2, {0.25f, 0.01f}, {140, 190}},
-        {110004, PState::Slip, 0, 2, {0.2f, 0.01f}, {220, 120}},
+    const Column columns[] = {{PState::Running, 0},  {PState::JumpUp, 1},   {PState::JumpUp, 2},
+                              {PState::JumpDown, 2}, {PState::Floating, 3}, {PState::Slip, 0},
+                              {PState::Pop, 1},      {PState::Dead, 0},     {PState::Fly, 0}};
+    struct Row {
+        int role;
+        engine::Vec2 anchors[9];
     };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(testing::Message() << c.role << " state " << static_cast<int>(c.state) << " scale " << c.scale);
+    // clang-format off
+    const Row rows[] = {
+        {110001, {{.16f, .07f}, {.16f, .07f}, {.2f, .07f}, {.16f, .07f}, {.16f, .07f}, {0, .07f}, {.16f, .07f}, {.16f, .07f}, {.16f, .07f}}},
+        {110002, {{.4f, .07f}, {.4f, .07f}, {.4f, .07f}, {.4f, .07f}, {.4f, .07f}, {.4f, .07f}, {.4f, .07f}, {.4f, .07f}, {.4f, .07f}}},
+        {110003, {{.1f, .07f}, {.1f, .07f}, {0, .07f}, {.1f, .07f}, {.1f, .07f}, {.1f, .07f}, {.1f, .07f}, {.1f, .07f}, {.1f, .07f}}},
+        {110004, {{.25f, .01f}, {.25f, .01f}, {.45f, .01f}, {.25f, .01f}, {.25f, .01f}, {.2f, .01f}, {.25f, .01f}, {.25f, .01f}, {.25f, .01f}}},
+        {110005, {{.21f, .04f}, {.21f, .04f}, {.26f, .04f}, {.21f, .04f}, {.21f, .04f}, {.1f, .04f}, {.21f, .04f}, {.21f, .04f}, {.21f, .04f}}},
+        {110006, {{.4f, .07f}, {.38f, 0}, {.38f, .07f}, {.4f, .07f}, {.4f, 0}, {.3f, 0}, {.4f, .07f}, {.4f, .07f}, {.4f, .07f}}},
+        {110007, {{.26f, .15f}, {.26f, .15f}, {.26f, .15f}, {.26f, .15f}, {.21f, .04f}, {.21f, .04f}, {.26f, .15f}, {.26f, .15f}, {.23f, .2f}}},
+        {110008, {{.21f, .04f}, {.21f, .04f}, {.21f, .06f}, {.21f, .04f}, {.21f, .04f}, {0, .04f}, {.21f, .04f}, {.21f, .04f}, {.21f, .04f}}},
+        {110009, {{.3f, .04f}, {.3f, .1f}, {.45f, .1f}, {.3f, .1f}, {.3f, .1f}, {.36f, 0}, {.3f, .1f}, {.3f, .04f}, {.3f, .04f}}},
+    };
+    // clang-format on
+    for (const Row& row : rows) {
         layer = nullptr;
         emptyLayer();
-        runner = RunnerHarness::create(c.role);
+        runner = RunnerHarness::create(row.role);
         layer->setTeam({runner, nullptr, nullptr});
         runner->setPosition(300, 200);
-        runner->state = c.state;
-        runner->jumpCount = c.jumpCount;
-        runner->setScale(c.scale);
-        const engine::Rect box = runner->boundingBox();
-        EXPECT_FLOAT_EQ(runner->bodyArmature->getAnchorPoint().x, c.anchor.x);
-        EXPECT_FLOAT_EQ(runner->bodyArmature->getAnchorPoint().y, c.anchor.y);
-        EXPECT_FLOAT_EQ(box.origin.x, 300);
-        EXPECT_FLOAT_EQ(box.origin.y, 200);
-        EXPECT_FLOAT_EQ(box.size.width, c.box.width);
-        EXPECT_FLOAT_EQ(box.size.height, c.box.height);
+        for (size_t c = 0; c < std::size(columns); ++c) {
+            SCOPED_TRACE(testing::Message() << row.role << " column " << c);
+            runner->state = columns[c].state;
+            runner->jumpCount = columns[c].jumpCount;
+            const engine::Rect box = runner->boundingBox();
+            EXPECT_FLOAT_EQ(runner->bodyArmature->getAnchorPoint().x, row.anchors[c].x);
+            EXPECT_FLOAT_EQ(runner->bodyArmature->getAnchorPoint().y, row.anchors[c].y);
+            const engine::Size size = columns[c].state == PState::Slip ? engine::Size(110, 60) : engine::Size(70, 95);
+            EXPECT_EQ(box, engine::Rect(300, 200, size.width, size.height));
+        }
     }
+}
+
+TEST_F(RoleLooks, TheGiantsBoxGrowsRightAndUpFromItsPlace) {
+    emptyLayer();
+    runner = RunnerHarness::create(110004);
+    layer->setTeam({runner, nullptr, nullptr});
+    runner->setPosition(300, 200);
+    runner->setScale(2);
+    runner->state = PState::Running;
+    EXPECT_EQ(runner->boundingBox(), engine::Rect(300, 200, 140, 190));
+    runner->state = PState::Slip;
+    EXPECT_EQ(runner->boundingBox(), engine::Rect(300, 200, 220, 120));
+    runner->state = PState::Running;  // standing up sets the tall box again
+    EXPECT_EQ(runner->boundingBox(), engine::Rect(300, 200, 140, 190));
 }
 
 }  // namespace

@@ -3,9 +3,12 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "Scenes/OfferLayer.h"
 #include "Scenes/ReadyScene.h"
+#include "engine/input/KeyCode.h"
 #include "engine/input/Touch.h"
 #include "engine/notify/NotificationCenter.h"
 #include "engine/render/Label.h"
@@ -232,7 +235,7 @@ TEST_F(HudDisplay, TakingOrDecliningAnOfferCarriesTheRunsOfferFlowOn) {
     }
 }
 
-TEST_F(HudDisplay, MissingLayoutOrTaggedWidgetsLeaveAWorkingHud) {
+TEST_F(HudDisplay, MissingLayoutOrTaggedWidgetsLeaveAHudThatStillSteersTheRun) {
     struct Case {
         const char* name;
         const char* layout;  // null: no layout file at all
@@ -248,18 +251,23 @@ TEST_F(HudDisplay, MissingLayoutOrTaggedWidgetsLeaveAWorkingHud) {
     int folder = 0;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
+        startRun();
         const std::string dir = folder_.file("layout" + std::to_string(++folder));
         std::filesystem::create_directories(dir + "/UI");
         if (c.layout) std::ofstream(dir + "/UI/gameScene.json") << c.layout;
         engine::FileUtils::getInstance()->setResourceRoot(dir);
         GameUILayer* bare = GameUILayer::create();
+        engine::FileUtils::getInstance()->setResourceRoot(ANIMALRUN_SOURCE_DIR "/Resources");
         ASSERT_NE(bare, nullptr);
-        scene->addChild(bare);
+        hud->removeFromParent();
+        run->addChild(bare, 125);
+        run->hudLayer = hud = bare;
         EXPECT_EQ(bare->getDistanceLabel(), nullptr);
         EXPECT_EQ(bare->getProgressBar(), nullptr);
         EXPECT_EQ(bare->getHeadSlot(1), nullptr);
         EXPECT_EQ(bare->getLeftButton(), nullptr);
         EXPECT_EQ(bare->getRightButton() != nullptr, c.layout != nullptr);
+        // Everything the run asks of its HUD still goes through.
         bare->setRolesHead();
         bare->dimRolesHead(1);
         bare->linghtRolesHead(2);
@@ -269,15 +277,25 @@ TEST_F(HudDisplay, MissingLayoutOrTaggedWidgetsLeaveAWorkingHud) {
         bare->setUpdateImageVisible(true);
         for (int item = 1; item <= 3; ++item) bare->lightUIByIndex(item);
         bare->dimAllUI();
-        bare->setInputGate(HudInput::All);
         bare->setBonusValue(3);
         bare->showScoreRank();
-        engine::Touch touch(1, {100, 100});
-        bare->onTouchesBegan({&touch}, nullptr);
-        bare->onTouchesEnded({&touch}, nullptr);
-        bare->pauseCallBack(nullptr, engine::ui::TouchEventType::Ended);
         stepFrames(2);
-        bare->removeFromParent();
+
+        // The player can still jump and slide with the screen's halves, and pause with the back key.
+        bare->setInputGate(HudInput::All);
+        const float width = director().getWinSize().width;
+        for (float x : {0.75f * width, 0.25f * width}) {
+            input().touchBegan(1, {x, 100});
+            input().touchEnded(1, {x, 100});
+        }
+        input().keyReleased(engine::KeyCode::Back);
+        const int began = static_cast<int>(engine::ui::TouchEventType::Began);
+        const int ended = static_cast<int>(engine::ui::TouchEventType::Ended);
+        EXPECT_EQ(layer->commands, (std::vector<std::pair<int, int>>{{GameLayer::kClickJump, began},
+                                                                     {GameLayer::kClickJump, ended},
+                                                                     {GameLayer::kClickSlide, began},
+                                                                     {GameLayer::kClickSlide, ended},
+                                                                     {GameLayer::kClickPause, ended}}));
     }
 }
 

@@ -122,12 +122,24 @@ TEST_F(RunTeam, AnEmptyFirstSlotGivesARunWithoutARunnerThatStillScrolls) {
     GameLayer* layer = startRun({-1, -1, -1});
     ASSERT_NE(layer, nullptr);
     EXPECT_EQ(layer->getRole(), nullptr);
+    const float startX = layer->getPositionX();
+    const float startDistance = state()->pixelDistance;
     stepFrames(30);
-    EXPECT_LT(layer->getPositionX(), 0);
+    EXPECT_EQ(layer->getPositionX(), startX - 30 * GameLayer::kStartSpeed) << "the world scrolls at the start speed";
+    EXPECT_EQ(state()->pixelDistance, startDistance + 30 * GameLayer::kStartSpeed);
     layer->ClickedEvent(GameLayer::kClickJump, 0);
+    layer->ClickedEvent(GameLayer::kClickJump, 2);
+    EXPECT_EQ(layer->getRole(), nullptr) << "a jump makes no runner";
+
+    // The end of the team still leads on: the run stops and the revive offer or the pack shows.
     layer->showRebornView();
+    EXPECT_TRUE(layer->isRunPaused());
+    EXPECT_TRUE(overlay<RebornLayer>() || offerDialog()) << "the player is offered a way on";
     layer->ClickedEvent(GameLayer::kClickRevive, 2);
+    EXPECT_FALSE(layer->isRunPaused());
+    const float revivedX = layer->getPositionX();
     stepFrames(2);
+    EXPECT_EQ(layer->getPositionX(), revivedX - 2 * GameLayer::kStartSpeed) << "and the run goes on after a revive";
 }
 
 TEST_F(RunTeam, TheStartShieldIsSpentOnlyWhenItGoesUp) {
