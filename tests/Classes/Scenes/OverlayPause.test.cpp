@@ -4,6 +4,7 @@
 #include <utility>
 #include <vector>
 
+#include "Data/LanguageText.h"
 #include "Data/TaskManger.h"
 #include "Scenes/GuideTouchLayer.h"
 #include "Scenes/PauseLayer.h"
@@ -154,6 +155,40 @@ TEST_F(PauseOverlay, LeavingAbandonsTheRunWithoutSaving) {
     ASSERT_FALSE(lobby->getChildren().empty());
     EXPECT_NE(dynamic_cast<ReadyScene*>(lobby->getChildren()[0]), nullptr);
     EXPECT_EQ(settings()->getStringForKey(DBManager::kProfileSetting), stored);
+}
+
+TEST_F(PauseOverlay, EachButtonCarriesItsOwnCaption) {
+    struct Case {
+        const char* button;
+        const char* textKey;
+        engine::Color4B outline;
+        int z;
+    };
+    const Case cases[] = {
+        {"messagePanel1_anniu_0", "continue_1", {181, 60, 102, 255}, 29},
+        {"messagePanel1_anniu", "secede_1", {242, 160, 16, 255}, 19},
+    };
+    PauseLayer* overlay = PauseLayer::create();
+    ASSERT_NE(overlay, nullptr);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.button);
+        engine::ui::Widget* button = buttonOf(overlay, c.button);
+        ASSERT_NE(button, nullptr);
+        std::vector<engine::Label*> labels;
+        for (engine::Node* child : button->getChildren()) {
+            if (auto* label = dynamic_cast<engine::Label*>(child)) labels.push_back(label);
+        }
+        ASSERT_EQ(labels.size(), 1u);
+        const engine::Label* caption = labels[0];
+        EXPECT_FALSE(languageText(c.textKey).empty());
+        EXPECT_EQ(caption->getString(), languageText(c.textKey));
+        EXPECT_FALSE(caption->isBitmapFont());
+        EXPECT_EQ(caption->getOutlineColor(), c.outline);
+        EXPECT_EQ(caption->getOutlineWidth(), 4);
+        EXPECT_EQ(caption->getLocalZOrder(), c.z);
+        const engine::Size size = button->getContentSize();
+        EXPECT_EQ(caption->getPosition(), engine::Vec2(size.width / 2, size.height / 2));
+    }
 }
 
 TEST_F(PauseOverlay, ShowsTodaysTaskItsRewardAndProgress) {

@@ -3,6 +3,8 @@
 #include <string>
 #include <vector>
 
+#include "Data/LanguageText.h"
+#include "Data/TaskManger.h"
 #include "Scenes/ReadyScene.h"
 #include "Scenes/ResultLayer.h"
 #include "engine/armature/Armature.h"
@@ -45,6 +47,17 @@ protected:
             if (label && label->getPosition().x == at.x && label->getPosition().y == at.y) return label;
         }
         return nullptr;
+    }
+    /// The labels in the parent of the panel's anchor widget `name` placed at the anchor moved by `offset`.
+    static std::vector<engine::Label*> labelsNear(ResultLayer* overlay, const char* name, engine::Vec2 offset) {
+        const engine::Node* anchor = panelOf(overlay)->getChildByName(name);
+        const engine::Vec2 at = anchor->getPosition() + offset;
+        std::vector<engine::Label*> found;
+        for (engine::Node* child : anchor->getParent()->getChildren()) {
+            auto* label = dynamic_cast<engine::Label*>(child);
+            if (label && label->getPosition() == at) found.push_back(label);
+        }
+        return found;
     }
     int coins() {
         int sweets = 0, coins = 0, diamonds = 0;
@@ -132,6 +145,99 @@ TEST_F(ResultOverlay, NewRecordsAndTheRankChange) {
         EXPECT_EQ(best(), expectedBest);
         restart();
         EXPECT_EQ(best(), expectedBest) << "saved";
+        overlay->removeFromParent();
+    }
+}
+
+TEST_F(ResultOverlay, TheGradeRisesWithTheFinalScore) {
+    struct Case {
+        int metres;  // score 0: the final score is metres × 10
+        const char* picture;
+    };
+    const Case cases[] = {
+        {100, "UI/UI/resultScene_d.png"},  {1000, "UI/UI/resultScene_c.png"},  {3000, "UI/UI/resultScene_b.png"},
+        {7000, "UI/UI/resultScene_a.png"}, {15000, "UI/UI/resultScene_s.png"}, {30000, "UI/UI/resultScene_ss.png"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.metres);
+        ResultLayer* overlay = endRun(c.metres, 0, 1 << 30);
+        ASSERT_NE(overlay, nullptr);
+        auto* grade = dynamic_cast<engine::ui::ImageView*>(panelOf(overlay)->getChildByName("resultScene_dj"));
+        ASSERT_NE(grade, nullptr);
+        EXPECT_EQ(grade->getPicture(), c.picture);
+        overlay->removeFromParent();
+    }
+}
+
+TEST_F(ResultOverlay, TheRowsShowTheRunsDistanceScoreCoinsAndTeamBonus) {
+    state()->coinBonusTotal = 50;
+    state()->scoreBonusTotal = 35;
+    ResultLayer* overlay = endRun(321, 45.9f, 1 << 30);  // final score 3255: 16 coins, 24 with the bonus
+    ASSERT_NE(overlay, nullptr);
+    struct Row {
+        const char* anchor;
+        const char* textKey;
+        std::string number;
+    };
+    const Row rows[] = {
+        {"juli", "game_distance_1", "321"}, {"defen", "game_goal_1", "45"}, {"qianbi", "money_1", "24"}};
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.anchor);
+        const std::vector<engine::Label*> captions = labelsNear(overlay, row.anchor, {0, -17});
+        const std::vector<engine::Label*> numbers = labelsNear(overlay, row.anchor, {65, -15});
+        ASSERT_EQ(captions.size(), 1u);
+        ASSERT_EQ(numbers.size(), 1u);
+        EXPECT_EQ(captions[0]->getString(), languageText(row.textKey) + ":");
+        EXPECT_FALSE(captions[0]->isBitmapFont());
+        EXPECT_EQ(numbers[0]->getString(), row.number);
+        EXPECT_TRUE(numbers[0]->isBitmapFont());
+    }
+
+    // The team bonus: caption and number side by side, centred together on their anchor.
+    const engine::Node* anchor = panelOf(overlay)->getChildByName("zuduijiacheng");
+    engine::Label* caption = nullptr;
+    engine::Label* number = nullptr;
+    for (engine::Node* child : anchor->getParent()->getChildren()) {
+        auto* label = dynamic_cast<engine::Label*>(child);
+        if (!label || label->getPositionY() != anchor->getPositionY()) continue;
+        if (label->getString() == languageText("team_add_1") + ":") caption = label;
+        if (label->getString() == "35") number = label;
+    }
+    ASSERT_NE(caption, nullptr);
+    ASSERT_NE(number, nullptr);
+    EXPECT_FLOAT_EQ(number->getPositionX(), caption->getPositionX() + caption->getContentSize().width);
+    const float right = number->getPositionX() + number->getContentSize().width;
+    EXPECT_FLOAT_EQ((caption->getPositionX() + right) / 2, anchor->getPositionX());
+}
+
+TEST_F(ResultOverlay, TheResultUnlocksRolesAndCopiesTheDaysTaskIntoTheProfile) {
+    constexpr int kDistanceRoleIndex = 1;  // role 110002 opens after a run of 1000 m
+    struct Case {
+        int metres;
+        bool unlocked;
+    };
+    for (const Case& c : {Case{999, false}, Case{1000, true}}) {
+        SCOPED_TRACE(c.metres);
+        db()->setRoleLevelByID(kDistanceRoleIndex, -1);
+        useDailyTask(TaskManger::kDoubleJump);
+        TaskManger::getInstance()->checkTaskNum(3, -1, TaskManger::kDoubleJump);
+        int number = 0, stored = -1;
+        db()->getDailyTaskData(number, stored);
+        ASSERT_EQ(stored, 0) << "a run's progress stays out of the profile until its result";
+
+        ResultLayer* overlay = endRun(c.metres, 0, 1 << 30);
+        ASSERT_NE(overlay, nullptr);
+        int level = -1;
+        db()->getRoleLevelByID(kDistanceRoleIndex, level);
+        EXPECT_EQ(level >= 0, c.unlocked);
+        db()->getDailyTaskData(number, stored);
+        EXPECT_EQ(number, TaskManger::getInstance()->getTaskNumber());
+        EXPECT_EQ(stored, 3);
+        restart();  // both wait for the next save of the profile
+        db()->getRoleLevelByID(kDistanceRoleIndex, level);
+        EXPECT_EQ(level, -1);
+        db()->getDailyTaskData(number, stored);
+        EXPECT_EQ(stored, 0);
         overlay->removeFromParent();
     }
 }
