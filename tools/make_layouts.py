@@ -5,13 +5,13 @@ import sys
 
 sys.path.insert(0, os.path.dirname(__file__))
 
-from layouts import menus, overlays, run_hud  # noqa: E402
+from layouts import menus, overlays, run_hud, shop_frame  # noqa: E402
 from layouts.widgets import to_json  # noqa: E402
 
 OUT = os.path.join(os.path.dirname(__file__), "..", "Resources", "UI")
 
 # Each module's LAYOUTS: file name under Resources/UI -> maker.
-MODULES = (run_hud, overlays, menus)
+MODULES = (run_hud, overlays, menus, shop_frame)
 
 
 def main():

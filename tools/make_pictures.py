@@ -5,7 +5,7 @@ import sys
 
 sys.path.insert(0, os.path.dirname(__file__))
 
-from art import creatures, items, menus, scenery, ui  # noqa: E402
+from art import creatures, items, menus, scenery, shop_frame, ui  # noqa: E402
 from art.sheet import write_sheet  # noqa: E402
 
 ROOT = os.path.join(os.path.dirname(__file__), "..", "Resources")
@@ -34,7 +34,7 @@ PROP_FRAMES = {
 
 
 # Each holds PICTURES: file name under Resources/UI/UI -> maker.
-UI_MODULES = (ui, menus)
+UI_MODULES = (ui, menus, shop_frame)
 
 
 def save(image, folder, name):

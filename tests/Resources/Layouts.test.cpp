@@ -112,6 +112,17 @@ const std::vector<Layout>& layouts() {
           {named("resultScene_kuang_3"), Kind::Image, named("resultScene_kuang")},
           {named("resultScene_chongwu"), Kind::Image, named("resultScene_kuang")}},
          {"resultp_donghua_1"}},
+        {"UI/shop1.json",
+         {{named("shop1_anniuzu"), Kind::Panel, kRoot},
+          {named("shop1_fh_di"), Kind::Button, named("shop1_anniuzu")},
+          {named("shop1_goumaitl_di"), Kind::Button, named("shop1_anniuzu")},
+          {named("shop1_goumaijinbi_di"), Kind::Button, named("shop1_anniuzu")},
+          {named("shop1_goumaizuanshi_di"), Kind::Button, named("shop1_anniuzu")},
+          {named("shop1_goumaitl_di_0"), Kind::Button, named("shop1_anniuzu")},
+          {named("Button_gift"), Kind::Button, named("shop1_anniuzu")},
+          {named("shop1_kuang_di"), Kind::Image, kRoot},
+          {named("chenrongqi"), Kind::Panel, named("shop1_kuang_di")}},
+         {}},
         {"UI/warning.json", {}, {"tmdi"}},
         {"UI/xinshou.json",
          {{named("rebornScene_di_2"), Kind::Image, kRoot},
@@ -244,6 +255,8 @@ TEST_F(LayoutsTest, WidgetsSitInsideTheFramesTheTutorialHintsDraw) {
         {"UI/dailytask.json", "dengqianjindu", Rect(480 - 100, 320 - 128, 200, 30)},
         {"UI/dailytask.json", "taskBonus", Rect(480 + 40, 320 - 89, 193, 109)},
         {"UI/dailytask.json", "jinbishuzi", Rect(480 + 40, 320 - 89, 193, 109)},
+        {"UI/shop1.json", "shop1_fh_di", Rect(480 - 310 - 60, 490 - 35, 120, 65)},
+        {"UI/shop1.json", "shop1_goumaitl_di_0", Rect(480 + 310 - 60, 490 - 35, 120, 65)},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.file) + " " + c.widget);

@@ -242,7 +242,7 @@ PICTURES = {
     "roleScene_second.png": lambda: labelled(panel(90, 40, BLUE, radius=16), "第二", 22),
     "roleScene_third.png": lambda: labelled(panel(90, 40, GREEN, radius=16), "第三", 22),
     "shop_fanhui_di.png": lambda: button(180, 66, ORANGE), "shop_fanhui_di2.png": lambda: button(180, 66, ORANGE, True),
-    "shop_goumai_di.png": lambda: button(180, 66, BLUE), "shop_goumai_di2.png": lambda: button(180, 66, BLUE, True),
+    "shop_goumai_di.png": lambda: button(180, 66, BLUE), "shop_goumai_di2.png": lambda: button(180, 66, rgba("#93aac4")),  # an unlit tab
     "suo.png": lambda: lock(),
     "szh.png": lambda: icon("revive", 64),
     "tiao.png": lambda: bar(260, 40, rgba("#ffe0b2")),
