@@ -5,6 +5,7 @@
 #include "Data/DBManager.h"
 #include "Scenes/GameLayer.h"
 #include "Scenes/GameScene.h"
+#include "Scenes/RunRules.h"
 #include "Services/RandomSource.h"
 #include "engine/actions/Actions.h"
 #include "engine/armature/Armature.h"
@@ -91,7 +92,7 @@ GameLayer* Monster::gameLayer() const {
 
 float Monster::runnerSpeed() const {
     const GameLayer* layer = gameLayer();
-    return static_cast<float>(layer ? layer->getScrollSpeed() : GameLayer::kStartSpeed);
+    return static_cast<float>(layer ? layer->getScrollSpeed() : run_rules::kStartSpeed);
 }
 
 float Monster::runnerX() const {

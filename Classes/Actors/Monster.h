@@ -65,6 +65,11 @@ public:
         Block3Alt = 1111,
     };
 
+    /// The breakable blocks: the course's solid actors of the block list.
+    static constexpr bool isBlock(int kind) {
+        return kind == Block1 || kind == Block2 || kind == Block3 || kind == Block4 || kind == Block3Alt;
+    }
+
     static constexpr float kDriftStepX = 9;        ///< points per frame the bobbing drift moves right
     static constexpr float kDriftRise = 200;       ///< points up, then down, of the bobbing
     static constexpr float kDriftHalfPeriod = 1;   ///< seconds of each half of the bobbing

@@ -78,7 +78,7 @@ bool Role::initRole(int id) {
         addChild(bodyArmature);
     }
     roleId = id;
-    animationIndex = 2;
+    animationIndex = BodyPose::JumpFall;
     return true;
 }
 
@@ -258,10 +258,11 @@ void Role::resetRoleData() {
     flySoundId = SoundManager::kNoEffect;
 }
 
-void Role::playBody(int index, const char* movement) {
-    if (animationIndex == index) return;
-    animationIndex = index;
-    if (bodyArmature) bodyArmature->play(movement);
+void Role::playBody(BodyPose pose) {
+    static constexpr const char* kMovements[] = {"run", "jump_rise", "jump_fall", "fly", "reverse", "crouch", "fly"};
+    if (animationIndex == pose || pose == BodyPose::None) return;
+    animationIndex = pose;
+    if (bodyArmature) bodyArmature->play(kMovements[static_cast<int>(pose)]);
 }
 
 void Role::swing() {

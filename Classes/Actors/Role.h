@@ -36,8 +36,6 @@ public:
     static constexpr float kDashSpeed = 50;             ///< points per frame while dashing
     static constexpr float kTopSpeed = 16;              ///< points per frame; accelerate stops here
     static constexpr float kMidAirJumpShare = 0.8f;     ///< of the jump speed, for every jump after the first
-    static constexpr float kPointsPerMetre = 64;
-    static constexpr float kScreenShare = 0.2f;         ///< of the screen width: where the runner stands
     static constexpr int kDeadBounce = 20;              ///< points per frame up at the start of a death
     static constexpr float kBlinkDuration = 2.0f;       ///< seconds of blinking after the shield breaks
     static constexpr float kGiantScaleTime = 0.5f;      ///< seconds to grow into or shrink out of the giant
@@ -121,7 +119,7 @@ protected:
     bool initRole(int id);
 
     void updateLogic(float dt);
-    /// Sets this frame's horizontal step: 0 against a wall, else the catch-up around kScreenShare.
+    /// Sets this frame's horizontal step: 0 against a wall, else the catch-up around run_rules::kRunnerScreenShare.
     void corretPosition();
     float catchUpStep() const;
     void logicRunning();
@@ -133,8 +131,10 @@ protected:
     void logicFly(float dt);
     void logicDead();
     void swing();
-    /// Plays a body movement unless it is the one recorded as playing.
-    void playBody(int index, const char* movement);
+    /// The poses of the body animation (a float and a dash both play "fly").
+    enum class BodyPose : int { Run, JumpRise, JumpFall, Float, Reverse, Crouch, Dash, None };
+    /// Plays the movement of a pose unless that pose is the one recorded as playing.
+    void playBody(BodyPose pose);
     /// The rising handlers (JumpUp and Pop) after their animation choice.
     void rise();
     void endDash();
@@ -165,7 +165,7 @@ protected:
     int coinCount = 0;
     engine::Armature* shieldArmature = nullptr;  ///< child of the runner
     engine::Armature* bodyArmature = nullptr;    ///< child of the runner
-    int animationIndex = 7;  ///< 0 run, 1 jump_rise, 2 jump_fall, 3 fly (float), 4 reverse, 5 crouch, 6 fly (dash), 7 none
+    BodyPose animationIndex = BodyPose::None;    ///< the pose last played; None: the body keeps its last pose
     int roleId = 0;
     unsigned flySoundId;
     int jumpCount = 0;

@@ -6,6 +6,7 @@
 #include "Data/GlobalData.h"
 #include "Data/TaskManger.h"
 #include "Scenes/GameLayer.h"
+#include "Scenes/RunRules.h"
 #include "Services/SoundManager.h"
 #include "engine/actions/Actions.h"
 #include "engine/armature/Armature.h"
@@ -51,7 +52,7 @@ void Role::update(float dt) {
 
 void Role::updateLogic(float dt) {
     GlobalData* global = GlobalData::getInstance();
-    const float metres = getPositionX() / kPointsPerMetre;
+    const float metres = getPositionX() / run_rules::kPointsPerMetre;
     const int gained = static_cast<int>(metres - static_cast<float>(global->runDistance));
     global->runDistance = static_cast<int>(metres);
     if (gained > 0) {
@@ -104,8 +105,8 @@ void Role::updateLogic(float dt) {
 float Role::catchUpStep() const {
     const GameLayer* layer = gameLayer();
     const float screenX = getPositionX() + (layer ? layer->getPositionX() : 0);
-    return screenX <= kScreenShare * winSize.width ? info.runSpeed + info.catchUpStep
-                                                   : info.runSpeed - info.catchUpStep;
+    return screenX <= run_rules::kRunnerScreenShare * winSize.width ? info.runSpeed + info.catchUpStep
+                                                                    : info.runSpeed - info.catchUpStep;
 }
 
 void Role::corretPosition() {
@@ -124,7 +125,7 @@ void Role::logicRunning() {
         setPositionX(getPositionX() + stepX);
         return;
     }
-    playBody(0, "run");
+    playBody(BodyPose::Run);
     GameLayer* layer = gameLayer();
     if (layer && layer->examCollision(GameLayer::kSideFeet, this)) {
         corretPosition();
@@ -136,16 +137,16 @@ void Role::logicRunning() {
 }
 
 void Role::logicJumpUp() {
-    if (animationIndex != 1 && jumpCount == 1) playBody(1, "jump_rise");
-    if (animationIndex != 4 && jumpCount > 1) {
-        playBody(4, "reverse");
+    if (animationIndex != BodyPose::JumpRise && jumpCount == 1) playBody(BodyPose::JumpRise);
+    if (animationIndex != BodyPose::Reverse && jumpCount > 1) {
+        playBody(BodyPose::Reverse);
         if (jumpCount == 2) task(1, kTaskNoKey, TaskManger::kDoubleJump);
     }
     rise();
 }
 
 void Role::logicPop() {
-    playBody(1, "jump_rise");
+    playBody(BodyPose::JumpRise);
     rise();
 }
 
@@ -167,7 +168,7 @@ void Role::rise() {
 }
 
 void Role::logicJumpDown() {
-    playBody(2, "jump_fall");
+    playBody(BodyPose::JumpFall);
     speedY = std::min(speedY + info.gravity, info.jumpSpeed);
     GameLayer* layer = gameLayer();
     if (layer && layer->examCollisionForJumpDown(GameLayer::kSideFeet, this, speedY)) {
@@ -182,9 +183,9 @@ void Role::logicJumpDown() {
 
 void Role::logicFloating(float dt) {
     SoundManager* sound = SoundManager::sharedSoundManager();
-    if (animationIndex != 3) {
+    if (animationIndex != BodyPose::Float) {
         flySoundId = sound->playFlySound(false);
-        playBody(3, "fly");
+        playBody(BodyPose::Float);
     }
     speedY = kFloatFall;
     corretPosition();
@@ -215,7 +216,7 @@ void Role::logicSlip() {
         setPositionX(getPositionX() + stepX);
         return;
     }
-    playBody(5, "crouch");
+    playBody(BodyPose::Crouch);
     if (layer && layer->examCollision(GameLayer::kSideFeet, this)) {
         corretPosition();
         setPositionX(getPositionX() + stepX);
@@ -226,9 +227,9 @@ void Role::logicSlip() {
 
 void Role::logicFly(float dt) {
     GameLayer* layer = gameLayer();
-    if (animationIndex != 6) {
+    if (animationIndex != BodyPose::Dash) {
         flySoundId = SoundManager::sharedSoundManager()->playFlySound(true);
-        playBody(6, "fly");
+        playBody(BodyPose::Dash);
         const float rise = kFlyHeightShare * winSize.height - getPositionY();
         runAction(engine::Sequence::create(engine::MoveBy::create(kFlyRiseTime, engine::Vec2(0, rise)),
                                            engine::CallFunc::create([this] { swing(); })));
@@ -279,7 +280,7 @@ void Role::endDash() {
 }
 
 void Role::logicDead() {
-    animationIndex = 7;  // the body keeps its last pose
+    animationIndex = BodyPose::None;  // the body keeps its last pose
     deadBounce -= 1;
     setPositionY(getPositionY() + static_cast<float>(deadBounce));
     GameLayer* layer = gameLayer();

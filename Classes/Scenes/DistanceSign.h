@@ -15,7 +15,9 @@ class Sprite;
 class DistanceSign : public engine::Node {
 public:
     /// Metres at which a sign starts travelling with the course: the runner's distance
-    /// from the left edge (0.2 of the width) times 4, in metres.
+    /// from the left edge (0.2 of the width) times 4, in metres. Counted in double
+    /// precision from the literal 0.2, not from the float run_rules::kRunnerScreenShare:
+    /// a sign's arrival at exactly that distance depends on it.
     static double approachMetres(float windowWidth) { return windowWidth * 0.2 * 4 / 64; }
 
     engine::Label* getRemainingLabel() const { return remainingLabel; }

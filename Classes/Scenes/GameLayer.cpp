@@ -159,7 +159,7 @@ void GameLayer::loadLayer() {
                 animationEvent(armature, type, movement);
             });
     }
-    scheduleUpdate();
+    scheduleUpdate(kFrameStepPriority);
     scheduleOnce([this](float dt) { showProps(dt); }, kStartPropsDelay, "show_props");
 }
 

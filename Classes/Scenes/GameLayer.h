@@ -46,9 +46,12 @@ public:
     /// Sides of a collision query.
     enum CollisionSide { kSideHead = 0, kSideFeet = 1, kSideFront = 3 };
 
-    static constexpr int kStartSpeed = 11;             ///< points per frame at the start of a run
     static constexpr float kCourseLead = 500;          ///< points of course kept beyond the screen's right edge
-    static constexpr float kRunnerScreenShare = 0.2f;  ///< the runner stands at this share of the screen width
+
+    /// Priority of the layer's frame step: before the per-frame updates of the actors
+    /// (priority 0), however late the layer was scheduled, so that every actor moves in
+    /// the world the step has just scrolled.
+    static constexpr int kFrameStepPriority = -1;
 
     /// Null when initialisation fails. Only the run scene creates it.
     static GameLayer* create();
@@ -114,7 +117,7 @@ public:
     /// start speed while the run has no runner.
     int getScrollSpeed() const;
     /// The runner's x in layer coordinates; while no runner exists, the place it would
-    /// hold on screen (kRunnerScreenShare of the screen width).
+    /// hold on screen (run_rules::kRunnerScreenShare of the screen width).
     float getRunnerX() const;
     /// Ordered list of actors. Appending (a spawn while a list is walked) and erasing
     /// another entry keep a walk's iterators valid.

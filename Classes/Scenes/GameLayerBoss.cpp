@@ -5,6 +5,7 @@
 #include "Actors/StaticMonster.h"
 #include "Data/GlobalData.h"
 #include "Data/TaskManger.h"
+#include "Main/GameApp.h"
 #include "Scenes/BackgroundLayer.h"
 #include "Scenes/GameLayer.h"
 #include "Scenes/GameScene.h"
@@ -24,7 +25,6 @@ constexpr int kBossMapsBeforeEscape = 25;  // boss maps the fight may last
 constexpr float kBossScreenShare = 0.8f;   // of the screen's width and height: where the boss comes in
 constexpr const char* kWarningLayout = "UI/warning.json";
 constexpr const char* kWarningAction = "tmdi";
-constexpr float kLayoutWidth = 960, kLayoutHeight = 640;  // points of the warning layout
 
 /// The actor a boss gift of `kind` becomes, not yet placed; null for other kinds.
 Monster* giftActorOf(int kind) {
@@ -95,7 +95,9 @@ void GameLayer::showBossWarning() {
         engine::log("GameLayer: the boss warning %s is not shown", kWarningLayout);
         return;
     }
-    warning->setPosition(screenSize.width / 2 - kLayoutWidth / 2, screenSize.height / 2 - kLayoutHeight / 2);
+    // The layout is drawn at the design size.
+    warning->setPosition(screenSize.width / 2 - GameApp::kDesignWidth / 2,
+                         screenSize.height / 2 - GameApp::kDesignHeight / 2);
     scene->addChild(warning, kBossWarningZ, kBossWarningTag);
     engine::ui::ActionPlayer* player = engine::ui::ActionPlayer::getInstance();
     player->setLoop(kWarningLayout, kWarningAction, false);

@@ -13,6 +13,7 @@
 #include "Scenes/GameUILayer.h"
 #include "Scenes/PauseLayer.h"
 #include "Scenes/PopLayer.h"
+#include "Scenes/RunRules.h"
 #include "Services/GameClock.h"
 #include "Services/SoundManager.h"
 #include "engine/input/EventDispatcher.h"
@@ -150,7 +151,7 @@ void GameLayer::restartGuide() {
     createMap();
     scrollStop = false;
     setPositionX(0);
-    if (Role* runner = getRole()) runner->setPosition(kRunnerScreenShare * screenSize.width, kRunnerStartY);
+    if (Role* runner = getRole()) runner->setPosition(run_rules::kRunnerScreenShare * screenSize.width, kRunnerStartY);
     if (GameUILayer* hud = GameScene::shareUILayer()) {
         hud->showScoreRank();
         hud->dimAllUI();

@@ -25,10 +25,6 @@ constexpr int kBridgeZ = 1;
 
 enum ObjectType { kPlatform = 0, kBridge = 1 };
 
-bool isBlockType(int type) {
-    return (type >= 109 && type <= 112) || type == 1111;
-}
-
 std::string format(const char* pattern, int a) {
     char buffer[64];
     std::snprintf(buffer, sizeof buffer, pattern, a);
@@ -163,7 +159,7 @@ void GameLayer::generateMap(const std::string& fileName) {
             platforms.push_back(CourseSurface::fromObject(object, courseEnd));
         } else if (type == kBridge) {
             latentBridges.push_back(CourseSurface::fromObject(object, courseEnd));
-        } else if (isBlockType(type)) {
+        } else if (Monster::isBlock(type)) {
             pendingSpawns.push_back(shifted(object, courseEnd));
         }
     }

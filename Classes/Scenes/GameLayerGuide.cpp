@@ -5,6 +5,7 @@
 
 #include "Actors/Pet.h"
 #include "Actors/Role.h"
+#include "Scenes/CourseTag.h"
 #include "Scenes/GameLayer.h"
 #include "Scenes/GameScene.h"
 #include "Scenes/GameUILayer.h"
@@ -15,7 +16,6 @@ namespace {
 
 constexpr int kRunnerGroup = 0;
 constexpr int kPetGroup = 10;
-constexpr int kCompanionTag = 979;  // the course node a tutorial map shows with the runner
 constexpr int kLiftedByRaiseProp = 2;
 
 enum class HintEntry { PauseThenShow, Show, Ignore };
@@ -34,10 +34,14 @@ HintEntry entryOf(int guideIndex) {
 /// Tags of the course nodes of a changePropLayer `which`; empty for any other value.
 std::vector<int> tagsOf(int which) {
     switch (which) {
-        case 1: return {987};
-        case 2: return {988};
-        case 3: return {989};
-        case 4: return {985, 986};
+        case 1:
+            return {course_tag::kGiantProp};
+        case 2:
+            return {course_tag::kTeamPickup};
+        case 3:
+            return {course_tag::kBombPickup};
+        case 4:
+            return {course_tag::kScoreGuide, course_tag::kFirstScore};
         default: return {};
     }
 }
@@ -64,7 +68,7 @@ void GameLayer::changeRoleLayer(bool up) {
         lowerGroup(kRunnerGroup);
         return;
     }
-    liftGroup(kRunnerGroup, {getRole(), getChildByTag(kCompanionTag)});
+    liftGroup(kRunnerGroup, {getRole(), getChildByTag(course_tag::kCompanion)});
 }
 
 void GameLayer::changePetLayer(bool up) {

@@ -7,6 +7,7 @@
 #include "Scenes/GameLayer.h"
 #include "Scenes/GuideTouchLayer.h"
 #include "Scenes/PropLayer.h"
+#include "Scenes/RunRules.h"
 #include "Services/SoundManager.h"
 #include "engine/scene/Director.h"
 #include "engine/storage/UserSettings.h"
@@ -95,7 +96,7 @@ void GameLayer::usePropForRole(int propIndex) {
                                         (propIndex == kDeathDash200 ? kDeathDash200Metres : kDeathDash700Metres));
             runner->setDeathFlyTrue();
             const float screenWidth = engine::Director::getInstance()->getWinSize().width;
-            runner->setPosition(kRunnerScreenShare * screenWidth - getPositionX(), kDeathDashStartY);
+            runner->setPosition(run_rules::kRunnerScreenShare * screenWidth - getPositionX(), kDeathDashStartY);
             break;
         }
         default:

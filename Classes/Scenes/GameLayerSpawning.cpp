@@ -7,6 +7,7 @@
 #include "Actors/Role.h"
 #include "Actors/StaticMonster.h"
 #include "Data/GlobalData.h"
+#include "Scenes/CourseTag.h"
 #include "Scenes/GameLayer.h"
 #include "Services/RandomSource.h"
 #include "engine/actions/Actions.h"
@@ -14,12 +15,6 @@
 
 namespace {
 
-constexpr int kLiftedTag = 979;      // course nodes the tutorial lifts with the runner
-constexpr int kScoreGuideTag = 985;  // score image while the score hint is still due
-constexpr int kFirstScoreTag = 986;  // the score image that the score hint explains
-constexpr int kGiantPropTag = 987;   // a course giant prop
-constexpr int kTeamPickupTag = 988;  // a spawned team pickup
-constexpr int kBombPickupTag = 989;  // a spawned bomb pickup
 constexpr const char* kScoreGuideSetting = "ADD_SCORE_GUIDE";
 
 constexpr Monster::M_Type kRandomProps[] = {Monster::FlyProp, Monster::ProtectProp, Monster::InvincibleProp,
@@ -47,6 +42,7 @@ enum class CourseList { None, Monster, Prop, Block };
 
 /// The list a course object of this kind is filed in; None for kinds the course does not place.
 CourseList courseListOf(int kind) {
+    if (Monster::isBlock(kind)) return CourseList::Block;
     switch (kind) {
         case Monster::Spring:
         case Monster::Stab:
@@ -54,12 +50,6 @@ CourseList courseListOf(int kind) {
         case Monster::GroundMonster:
         case Monster::GhostSpawner:
             return CourseList::Monster;
-        case Monster::Block1:
-        case Monster::Block2:
-        case Monster::Block3:
-        case Monster::Block4:
-        case Monster::Block3Alt:
-            return CourseList::Block;
         case Monster::Guide2:
         case Monster::Gold:
         case Monster::Silver:
@@ -129,9 +119,9 @@ void GameLayer::createMonsters(engine::ValueMap object) {
     if (kind == Monster::Guide2) actor->setGuideIndex(engine::valueAt(object, "index").asInt());
     if (kind == Monster::BonusGate) actor->setBonusCount(engine::valueAt(object, "count").asInt());
     placeActor(actor, position);
-    if (kind == Monster::InvincibleProp) actor->setTag(kGiantPropTag);
+    if (kind == Monster::InvincibleProp) actor->setTag(course_tag::kGiantProp);
     if (kind == Monster::Sweet2Big || kind == Monster::Block3Alt) {
-        actor->setTag(kLiftedTag);
+        actor->setTag(course_tag::kCompanion);
         heldActors.emplace_back(actor);
     }
     (filed == CourseList::Monster ? monsters : filed == CourseList::Block ? blocks : props).push_back(actor);
@@ -162,7 +152,7 @@ void GameLayer::createFlyMonsters(int kind, const engine::Vec2& position) {
         case Monster::BombPickup: {
             StaticMonster* pickup = StaticMonster::create(type);
             if (!placeActor(pickup, position)) return;
-            pickup->setTag(kBombPickupTag);
+            pickup->setTag(course_tag::kBombPickup);
             props.push_back(pickup);
             break;
         }
@@ -184,7 +174,7 @@ void GameLayer::createFlyMonsters(int kind, const engine::Vec2& position) {
         case Monster::TeamPickup: {
             DynamicMonster* actor = DynamicMonster::create(type);
             if (!placeActor(actor, position)) return;
-            if (kind == Monster::TeamPickup) actor->setTag(kTeamPickupTag);
+            if (kind == Monster::TeamPickup) actor->setTag(course_tag::kTeamPickup);
             props.push_back(actor);
             break;
         }
@@ -267,14 +257,15 @@ void GameLayer::removeMonsters(float range) {
 void GameLayer::createScoreImage(int value, const engine::Vec2& position, int fontKind) {
     DynamicMonster* label = scoreLabel(value, position, fontKind);
     if (!label) return;
-    if (engine::UserSettings::getInstance()->getBoolForKey(kScoreGuideSetting, true)) label->setTag(kScoreGuideTag);
+    if (engine::UserSettings::getInstance()->getBoolForKey(kScoreGuideSetting, true))
+        label->setTag(course_tag::kScoreGuide);
     addChild(label, kScoreImageZ);
 }
 
 void GameLayer::createGuideScoreImage(int value, const engine::Vec2& position, int fontKind) {
     DynamicMonster* label = scoreLabel(value, position, fontKind);
     if (!label) return;
-    addChild(label, kScoreImageZ, kFirstScoreTag);
+    addChild(label, kScoreImageZ, course_tag::kFirstScore);
     createFlyMonsters(Monster::Guide4, position);
 }
 

@@ -21,6 +21,7 @@
 #include "Scenes/GameUILayer.h"
 #include "Scenes/RebornLayer.h"
 #include "Scenes/ResultLayer.h"
+#include "Scenes/RunRules.h"
 #include "Services/SoundManager.h"
 #include "engine/actions/Actions.h"
 #include "engine/base/Log.h"
@@ -103,7 +104,7 @@ void GameLayer::setTeam(const std::array<Role*, kTeamSlots>& runners) {
     reserveCount = 0;
     currentRunner = teamRunners[0].get();
     if (!currentRunner) return;
-    currentRunner->setPosition(kRunnerScreenShare * screenSize.width - getPositionX(), kRunnerStartY);
+    currentRunner->setPosition(run_rules::kRunnerScreenShare * screenSize.width - getPositionX(), kRunnerStartY);
     addChild(currentRunner, kRunnerZ);
 }
 
@@ -112,11 +113,11 @@ Role* GameLayer::getTeamRunner(int slot) const {
 }
 
 int GameLayer::getScrollSpeed() const {
-    return currentRunner ? currentRunner->getRoleConstSpeedX() : kStartSpeed;
+    return currentRunner ? currentRunner->getRoleConstSpeedX() : run_rules::kStartSpeed;
 }
 
 float GameLayer::getRunnerX() const {
-    if (!currentRunner) return kRunnerScreenShare * screenSize.width - getPositionX();
+    if (!currentRunner) return run_rules::kRunnerScreenShare * screenSize.width - getPositionX();
     // A runner the tutorial lifted onto the scene keeps its place on screen.
     const float x = currentRunner->getPositionX();
     return currentRunner->getParent() == this ? x : x - getPositionX();
@@ -133,7 +134,7 @@ void GameLayer::addRoleTeam() {
 void GameLayer::spawnTeamPickups() {
     // Both pickups come once a run: after them there is nothing to look up each frame.
     if (!teamRunners[1] || !currentRunner || teamPickupMark >= kSecondPickupDone) return;
-    const float metres = GlobalData::getInstance()->pixelDistance / Role::kPointsPerMetre;
+    const float metres = GlobalData::getInstance()->pixelDistance / run_rules::kPointsPerMetre;
     const bool guided = engine::UserSettings::getInstance()->getBoolForKey(kTeamPickupGuideSetting, true);
     const float right = currentRunner->getPositionX() + currentRunner->getContentSize().width;
     if (metres >= (guided ? kFirstPickupGuidedMetres : kFirstPickupMetres) && teamPickupMark < kFirstPickupDone) {
@@ -154,7 +155,7 @@ void GameLayer::takeOver(int slot) {
     if (currentRunner) currentRunner->removeFromParentAndCleanup(true);
     currentRunner = next;
     next->resetRoleData();
-    next->setPosition(kRunnerScreenShare * screenSize.width - getPositionX(), kRunnerStartY);
+    next->setPosition(run_rules::kRunnerScreenShare * screenSize.width - getPositionX(), kRunnerStartY);
     next->setRoleState(Role::PState::Fly, kTakeOverDash);
     addChild(next, kRunnerZ);
     currentSlot = slot;

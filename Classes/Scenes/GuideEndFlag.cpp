@@ -4,13 +4,13 @@
 #include "Scenes/GameLayer.h"
 #include "Scenes/GameScene.h"
 #include "Scenes/GameUILayer.h"
+#include "Scenes/RunRules.h"
 
 namespace {
 
 constexpr const char* kStepKey = "finish_distance";
 constexpr const char* kPhotoFrame = "xiong.png";
 constexpr const char* kTitle = "终点";
-constexpr float kPointsPerMetre = 64;
 constexpr float kStopAt = 0.6f;  // share of the window width where the course stops
 
 }  // namespace
@@ -42,7 +42,7 @@ void GuideEndFlag::updateDistance(float) {
     }
     setVisible(true);
     int remaining = static_cast<int>(static_cast<float>(distanceTarget) -
-                                     GlobalData::getInstance()->pixelDistance / kPointsPerMetre);
+                                     GlobalData::getInstance()->pixelDistance / run_rules::kPointsPerMetre);
     if (remaining <= 0) {
         hud->setDistanceFrozen(true);
         remaining = 0;

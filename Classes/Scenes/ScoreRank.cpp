@@ -4,11 +4,11 @@
 #include "Scenes/GameLayer.h"
 #include "Scenes/GameScene.h"
 #include "Scenes/GameUILayer.h"
+#include "Scenes/RunRules.h"
 
 namespace {
 
 constexpr const char* kStepKey = "rank_distance";
-constexpr float kPointsPerMetre = 64;
 
 }  // namespace
 
@@ -41,7 +41,7 @@ void ScoreRank::updateDistance(float) {
     if (run->isRunPaused() || run->isRunnerDead()) return;
     setVisible(true);
     int remaining = static_cast<int>(static_cast<float>(distanceTarget) -
-                                     GlobalData::getInstance()->pixelDistance / kPointsPerMetre);
+                                     GlobalData::getInstance()->pixelDistance / run_rules::kPointsPerMetre);
     if (remaining < 0) remaining = 0;
     if (static_cast<double>(remaining) < approachMetres(hud->getWindowSize().width)) {
         if (remaining <= 0 && !reached) {

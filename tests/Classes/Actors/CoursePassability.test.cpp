@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "Scenes/RunRules.h"
 #include "tests/Classes/Actors/CoursePlanner.h"
 
 namespace {
@@ -88,7 +89,7 @@ protected:
 
         runner = RunnerHarness::create(110001);
         layer->setTeam({runner, nullptr, nullptr});
-        runner->setPosition(Role::kScreenShare * CourseSim::kScreenWidth, 300);
+        runner->setPosition(run_rules::kRunnerScreenShare * CourseSim::kScreenWidth, 300);
         runner->setRoleAndMapSpeedX(speed);
         runner->info.runSpeed = static_cast<float>(speed);
         // The weakest runner: no shield to absorb a hit and no dash to rise from a death.

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "Actors/Boss.h"
+#include "Scenes/RunRules.h"
 #include "tests/Classes/Actors/MonsterFixture.h"
 
 namespace {
@@ -189,7 +190,7 @@ TEST_F(MonsterSpawning, ABulletStarts600PointsBeyondItsPointWithAnArrowAtTheRigh
 
     // It is timed for (1000, 200): with the runner as far before that point as the
     // bullet is beyond it, the bullet closes at the runner's speed.
-    layer->setPositionX(screen.width * GameLayer::kRunnerScreenShare - 400);
+    layer->setPositionX(screen.width * run_rules::kRunnerScreenShare - 400);
     stepFrames(1);
     EXPECT_FLOAT_EQ(bullet->getPositionX(), 1600 - 600 / (600 / speed));
 }

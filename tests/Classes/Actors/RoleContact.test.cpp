@@ -5,6 +5,7 @@
 
 #include "Actors/Boss.h"
 #include "Actors/Pet.h"
+#include "Scenes/RunRules.h"
 #include "Services/SoundManager.h"
 #include "tests/Classes/Actors/ContactFixture.h"
 
@@ -90,7 +91,7 @@ TEST_F(RoleContact, EachMonsterKindMeetsTheRuleOfTheRunnersStateAndFlags) {
         layer->getPropsList().clear();
         Pet* pet = c.petSaves >= 0 ? petWithBulletSaves(c.petSaves) : nullptr;
         if (!pet) layer->loadPet(-1);
-        runner->setPosition(Role::kScreenShare * 960, 300);
+        runner->setPosition(run_rules::kRunnerScreenShare * 960, 300);
         runner->state = c.state;
         runner->jumpCount = 2;
         runner->speedY = 3;
@@ -301,8 +302,8 @@ TEST_F(RoleContact, ASpringEndsADashAsTheDashsOwnEndDoes) {
         layer->runMode = RunMode::Normal;
         layer->bonusReady = c.bonusReady;
         runner->setRoleState(PState::Running, -1);
-        runner->animationIndex = 7;  // as after a frame on the ground
-        runner->setPosition(Role::kScreenShare * 960 - layer->getPositionX(), 300);
+        runner->animationIndex = RunnerHarness::BodyPose::None;  // as after a frame on the ground
+        runner->setPosition(run_rules::kRunnerScreenShare * 960 - layer->getPositionX(), 300);
         if (c.startDash) {
             runner->setRoleStartFlyProp(5000);
             runner->startFly = true;

@@ -2,6 +2,7 @@
 
 #include "Actors/StaticMonster.h"
 #include "Data/GlobalData.h"
+#include "Scenes/RunRules.h"
 #include "tests/Classes/Actors/RunnerFixture.h"
 
 namespace {
@@ -164,7 +165,7 @@ TEST_F(RolePhysics, CatchUpSwingsAroundTheScreenPlaceAndStopsAtAWall) {
         frame();
         const float tested = runner->getPositionX() - runner->stepX + layer->getPositionX();
         if (i > 20) {
-            EXPECT_NEAR(tested, Role::kScreenShare * 960, runner->info.catchUpStep + 1e-3);
+            EXPECT_NEAR(tested, run_rules::kRunnerScreenShare * 960, runner->info.catchUpStep + 1e-3);
         }
     }
 

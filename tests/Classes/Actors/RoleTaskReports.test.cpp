@@ -6,6 +6,7 @@
 
 #include "Actors/Monster.h"
 #include "Data/TaskManger.h"
+#include "Scenes/RunRules.h"
 #include "tests/Classes/Actors/ContactFixture.h"
 
 namespace {
@@ -21,7 +22,7 @@ protected:
     /// Runs `frames` frames of `state` from the runner's place with the distance counted up to there.
     void runFrom(PState state, int frames) {
         runner->setRoleState(state, 10);
-        global()->runDistance = static_cast<int>(runner->getPositionX() / Role::kPointsPerMetre);
+        global()->runDistance = static_cast<int>(runner->getPositionX() / run_rules::kPointsPerMetre);
         frame(frames);
     }
 };
@@ -77,7 +78,7 @@ TEST_F(RoleTaskReports, EachReportCountsForItsOwnTaskOnly) {
         runner->info.hasAutoShield = false;
         runner->shielded = false;
         useDailyTask(c.kind, c.key);
-        const int startMetres = static_cast<int>(runner->getPositionX() / Role::kPointsPerMetre);
+        const int startMetres = static_cast<int>(runner->getPositionX() / run_rules::kPointsPerMetre);
         c.act();
         // -1: every whole metre passed since the start counts.
         const int expected = c.progress >= 0 ? c.progress : global()->runDistance - startMetres;

@@ -4,6 +4,7 @@
 // frame step the game layer gives it (scroll by its integer speed, then its step).
 
 #include "Actors/Role.h"
+#include "Scenes/RunRules.h"
 #include "engine/armature/Armature.h"
 #include "tests/support/RunWorldFixture.h"
 
@@ -15,10 +16,11 @@ public:
     using Role::blinking;
     using Role::blinkTimer;
     using Role::bodyArmature;
+    using Role::BodyPose;
     using Role::coinCount;
     using Role::deathFly;
-    using Role::flySoundId;
     using Role::flyDuration;
+    using Role::flySoundId;
     using Role::flyTimer;
     using Role::info;
     using Role::infoBackup;
@@ -46,7 +48,8 @@ public:
         engine::Vec2 position;
         engine::Size size;
         PState state;
-        int jumpCount, animationIndex;
+        int jumpCount;
+        BodyPose animationIndex;
         bool slideHeld, invincible;
         float stepX, speedY, targetSpeed;
         RoleInfor info;
@@ -94,7 +97,7 @@ protected:
         addPlatform(-1000, 0, 200000, kGround);
         runner = RunnerHarness::create(roleId);
         layer->setTeam({runner, nullptr, nullptr});
-        runner->setPosition(Role::kScreenShare * 960, kGround);
+        runner->setPosition(run_rules::kRunnerScreenShare * 960, kGround);
         runner->setRoleState(Role::PState::Running, -1);
         runner->stepX = runner->info.runSpeed;
         return runner;

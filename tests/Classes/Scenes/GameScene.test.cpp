@@ -9,6 +9,7 @@
 #include "Scenes/BackgroundLayer.h"
 #include "Scenes/GameLayer.h"
 #include "Scenes/PropLayer.h"
+#include "Scenes/RunRules.h"
 #include "engine/armature/Armature.h"
 #include "engine/notify/NotificationCenter.h"
 #include "engine/render/Sprite.h"
@@ -131,9 +132,26 @@ TEST_F(RunScene, WorldScrollsByTheSpeedAndTheBackgroundByItsOwnStep) {
     const float frontX = front->getPositionX();
     const float distance = state()->pixelDistance;
     stepFrames(10);
-    EXPECT_EQ(layer->getPositionX(), layerX - 10.0f * GameLayer::kStartSpeed);
+    EXPECT_EQ(layer->getPositionX(), layerX - 10.0f * run_rules::kStartSpeed);
     EXPECT_EQ(front->getPositionX(), frontX - 10.0f * BackgroundLayer::kScrollStep);
-    EXPECT_EQ(state()->pixelDistance, distance + 10.0f * GameLayer::kStartSpeed);
+    EXPECT_EQ(state()->pixelDistance, distance + 10.0f * run_rules::kStartSpeed);
+}
+
+TEST_F(RunScene, TheFrameStepComesBeforeTheActorsOwnUpdatesWhateverWasScheduledFirst) {
+    // An actor whose own update was scheduled before the layer's.
+    struct Probe : engine::Node {
+        const GameLayer* layer = nullptr;
+        float seenX = 0;
+        void update(float) override { seenX = layer ? layer->getPositionX() : 0; }
+    };
+    Probe* probe = engine::createObject<Probe>();
+    scene->addChild(probe);
+    probe->scheduleUpdate();
+    CourseHarness* layer = startLayer(1, "0111");
+    probe->layer = layer;
+    stepFrames(1);
+    EXPECT_EQ(probe->seenX, layer->getPositionX()) << "the actor saw this frame's scroll";
+    EXPECT_LT(layer->getPositionX(), 0);
 }
 
 TEST_F(RunScene, ScrollingAndDistanceByRunMode) {
@@ -144,7 +162,7 @@ TEST_F(RunScene, ScrollingAndDistanceByRunMode) {
         float layerMoves;
         float distanceGrows;
     };
-    const float speed = GameLayer::kStartSpeed;
+    const float speed = run_rules::kStartSpeed;
     const Case cases[] = {
         {RunMode::Normal, false, false, speed, speed}, {RunMode::Tutorial, false, false, speed, speed},
         {RunMode::Bonus, false, false, speed, 0},      {RunMode::Boss, false, false, speed, 0},
@@ -184,7 +202,7 @@ TEST_F(RunScene, SpeedTierFollowsTheFamilyOfTheMapUnderTheRunner) {
         // Put the runner in the middle of map i once this frame has scrolled.
         const float runnerOnScreen = layer->getRunnerX() + layer->getPositionX();
         const float middle = map->getPositionX() + map->getContentSize().width / 2;
-        layer->setPositionX(runnerOnScreen - middle + GameLayer::kStartSpeed);
+        layer->setPositionX(runnerOnScreen - middle + run_rules::kStartSpeed);
         if (banner) banner->removeFromParent();
         stepFrames(1);
         EXPECT_EQ(layer->getSpeedTier(), expected[i].tier);
@@ -234,7 +252,7 @@ TEST_F(RunScene, SpeedUpBannerShownAgainBeforeItEndedHasOneParent) {
     int shown = 0;
     for (engine::TileMap* map : std::vector<engine::TileMap*>(layer->getLaidMaps())) {
         const float runnerOnScreen = layer->getRunnerX() + layer->getPositionX();
-        layer->setPositionX(runnerOnScreen - (map->getPositionX() + 100) + GameLayer::kStartSpeed);
+        layer->setPositionX(runnerOnScreen - (map->getPositionX() + 100) + run_rules::kStartSpeed);
         stepFrames(1);
         shown = 0;
         for (engine::Node* child : director().getRunningScene()->getChildren()) {

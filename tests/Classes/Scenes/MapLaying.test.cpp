@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "Scenes/RunRules.h"
 #include "tests/support/RunWorldFixture.h"
 
 namespace {
@@ -117,7 +118,7 @@ TEST_F(MapLaying, FrameStepLaysOnlyOnceTheCourseEndIsLessThan500PointsBeyondTheS
     for (const Case& c : cases) {
         SCOPED_TRACE(c.endAfterScroll);
         CourseHarness* layer = startLayer(1, "0");
-        layer->courseEnd = c.endAfterScroll + GameLayer::kStartSpeed;
+        layer->courseEnd = c.endAfterScroll + run_rules::kStartSpeed;
         stepFrames(1);
         EXPECT_EQ(layer->getLaidMaps().size(), c.lays ? 1u : 0u);
         layer->removeFromParent();
@@ -130,14 +131,14 @@ TEST_F(MapLaying, PackagedCourseIsLaidAheadOfTheScreenAsTheWorldScrolls) {
     scene->addChild(layer);
     ASSERT_EQ(layer->laidNames(), (std::vector<std::string>{"Maps/start11.tmx"}));
     stepFrames(600);
-    EXPECT_EQ(layer->getPositionX(), -600.0f * GameLayer::kStartSpeed);
+    EXPECT_EQ(layer->getPositionX(), -600.0f * run_rules::kStartSpeed);
     const float screenRight = director().getWinSize().width - layer->getPositionX();
     EXPECT_GE(layer->getCourseEnd(), screenRight + 500 - 1);
     // What scrolled away is gone; the maps left touch the screen or lie ahead.
     for (engine::TileMap* map : layer->getLaidMaps()) {
         EXPECT_GE(map->getPositionX() + map->getContentSize().width + layer->getPositionX(), 0);
     }
-    EXPECT_EQ(state()->pixelDistance, 600.0f * GameLayer::kStartSpeed);
+    EXPECT_EQ(state()->pixelDistance, 600.0f * run_rules::kStartSpeed);
 }
 
 }  // namespace

@@ -18,6 +18,7 @@
 #include "Scenes/OfferLayer.h"
 #include "Scenes/RebornLayer.h"
 #include "Scenes/ResultLayer.h"
+#include "Scenes/RunRules.h"
 #include "engine/ui/ImageView.h"
 #include "tests/support/RunWorldFixture.h"
 
@@ -125,8 +126,8 @@ TEST_F(RunTeam, AnEmptyFirstSlotGivesARunWithoutARunnerThatStillScrolls) {
     const float startX = layer->getPositionX();
     const float startDistance = state()->pixelDistance;
     stepFrames(30);
-    EXPECT_EQ(layer->getPositionX(), startX - 30 * GameLayer::kStartSpeed) << "the world scrolls at the start speed";
-    EXPECT_EQ(state()->pixelDistance, startDistance + 30 * GameLayer::kStartSpeed);
+    EXPECT_EQ(layer->getPositionX(), startX - 30 * run_rules::kStartSpeed) << "the world scrolls at the start speed";
+    EXPECT_EQ(state()->pixelDistance, startDistance + 30 * run_rules::kStartSpeed);
     layer->ClickedEvent(GameLayer::kClickJump, 0);
     layer->ClickedEvent(GameLayer::kClickJump, 2);
     EXPECT_EQ(layer->getRole(), nullptr) << "a jump makes no runner";
@@ -139,7 +140,7 @@ TEST_F(RunTeam, AnEmptyFirstSlotGivesARunWithoutARunnerThatStillScrolls) {
     EXPECT_FALSE(layer->isRunPaused());
     const float revivedX = layer->getPositionX();
     stepFrames(2);
-    EXPECT_EQ(layer->getPositionX(), revivedX - 2 * GameLayer::kStartSpeed) << "and the run goes on after a revive";
+    EXPECT_EQ(layer->getPositionX(), revivedX - 2 * run_rules::kStartSpeed) << "and the run goes on after a revive";
 }
 
 TEST_F(RunTeam, TheStartShieldIsSpentOnlyWhenItGoesUp) {
