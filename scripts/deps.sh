@@ -10,7 +10,14 @@ packages=(
   fonts-wqy-microhei
   default-jdk-headless
 )
-[ "${1:-}" = "--with-fuzz" ] && packages+=(clang libclang-rt-14-dev)
+# --with-fuzz: the fuzz targets' compiler; --with-tools: what tools/make_assets.sh runs.
+for option in "$@"; do
+  case "$option" in
+    --with-fuzz) packages+=(clang libclang-rt-14-dev) ;;
+    --with-tools) packages+=(python3 python3-pil fonts-dejavu-core fonts-wqy-microhei vorbis-tools) ;;
+    *) echo "deps.sh: unknown option $option" >&2; exit 2 ;;
+  esac
+done
 
 missing=()
 for p in "${packages[@]}"; do

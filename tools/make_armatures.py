@@ -6,10 +6,11 @@ import sys
 
 sys.path.insert(0, os.path.dirname(__file__))
 
+import output  # noqa: E402
 from art import rigs  # noqa: E402
 from art.sheet import write_sheet  # noqa: E402
 
-OUT = os.path.join(os.path.dirname(__file__), "..", "Resources", "Armature")
+OUT = os.path.join(output.resources_root(), "Armature")
 
 RUNNERS = {"bear": "bear", "squirrel": "squirrel", "monkey": "monkey", "rabbit": "rabbit", "Tortoise": "tortoise",
            "Halle": "halle", "unicorn": "unicorn", "gingerbrea_man": "cookie", "reindeer": "reindeer"}

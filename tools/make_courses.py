@@ -10,9 +10,10 @@ import sys
 
 sys.path.insert(0, os.path.dirname(__file__))
 
+import output  # noqa: E402
 from courses import families, tiles  # noqa: E402
 
-OUT = os.path.join(os.path.dirname(__file__), "..", "Resources", "Maps")
+OUT = os.path.join(output.resources_root(), "Maps")
 
 
 def save(name, tile_map):

@@ -9,8 +9,12 @@ import sys
 
 from PIL import Image, ImageDraw, ImageFont
 
+sys.path.insert(0, os.path.dirname(__file__))
+
+import output  # noqa: E402
+
 FACE = "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf"  # fonts-dejavu-core
-OUT_DIR = os.path.join(os.path.dirname(__file__), "..", "Resources", "fonts")
+OUT_DIR = os.path.join(output.resources_root(), "fonts")
 CHARS = [chr(c) for c in range(32, 127)]
 PAGE_WIDTH = 512
 PAD = 2

@@ -5,10 +5,11 @@ import sys
 
 sys.path.insert(0, os.path.dirname(__file__))
 
+import output  # noqa: E402
 from art import rigs  # noqa: E402
 from art.canvas import rgba  # noqa: E402
 
-OUT = os.path.join(os.path.dirname(__file__), "..", "Resources", "Armature")
+OUT = os.path.join(output.resources_root(), "Armature")
 
 # The pet's star trail: small stars drifting back and down behind it, fading out.
 RUNNING_STAR = {

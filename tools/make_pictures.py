@@ -5,10 +5,11 @@ import sys
 
 sys.path.insert(0, os.path.dirname(__file__))
 
+import output  # noqa: E402
 from art import creatures, items, menus, scenery, shop_frame, ui  # noqa: E402
 from art.sheet import write_sheet  # noqa: E402
 
-ROOT = os.path.join(os.path.dirname(__file__), "..", "Resources")
+ROOT = output.resources_root()
 PICTURES = os.path.join(ROOT, "pictures")
 GROUND = os.path.join(ROOT, "ground")
 UI_PICTURES = os.path.join(ROOT, "UI", "UI")

@@ -13,8 +13,12 @@ import sys
 import tempfile
 import wave
 
+sys.path.insert(0, os.path.dirname(__file__))
+
+import output  # noqa: E402
+
 RATE = 22050
-OUT_DIR = os.path.join(os.path.dirname(__file__), "..", "Resources", "sound_ogg")
+OUT_DIR = os.path.join(output.resources_root(), "sound_ogg")
 
 
 def tone(freq, seconds, wave_kind="sine", volume=0.5, attack=0.005, release=0.05, slide=0.0):
