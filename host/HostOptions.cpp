@@ -76,5 +76,5 @@ const char* hostUsage() {
            "  --size WxH          screen size in pixels (default 960x640)\n"
            "  --data-dir DIR      folder of the player's data\n"
            "  --resources DIR     folder of the packaged data\n"
-           "  --script FILE       replay timed touches and keys (see engine/README.md)\n";
+           "  --script FILE       replay timed touches and keys (see host/README.md)\n";
 }

@@ -22,7 +22,7 @@ struct ScriptError {
     std::string message;
 };
 
-/// Timed input read from text; the format is described in engine/README.md.
+/// Timed input read from text; the format is described in host/README.md.
 /// Bad lines are reported (and logged) with their number and skipped.
 class Script {
 public:
