@@ -23,6 +23,7 @@ namespace fs = std::filesystem;
 namespace {
 
 constexpr const char* kWindowTitle = "Animal Run";
+constexpr const char* kApplicationName = "animalrun";  // names the default data folder
 constexpr const char* kAnalyticsFile = "analytics.log";
 constexpr int kScriptFailedExit = 3;  // a script's wait never saw its text
 constexpr int kFolderBusyExit = 4;    // another instance runs on the data folder
@@ -58,6 +59,7 @@ void shutDown() {
 
 int runDesktopHost(const HostOptions& options, engine::Application& app) {
     // The data folder first: a second instance on it must leave before it touches any file.
+    engine::UserSettings::setApplicationName(kApplicationName);
     if (!options.dataDir.empty()) engine::UserSettings::setDataDirectory(options.dataDir);
     const std::string dataDir = engine::UserSettings::getDataDirectory();
     std::error_code ec;

@@ -1,9 +1,9 @@
 #include <cstdio>
 #include <memory>
 
+#include "Main/AppEntry.h"
 #include "engine/app/Application.h"
 #include "host/DesktopHost.h"
-#include "host/GameEntry.h"
 
 int main(int argc, char** argv) {
     HostOptions options;

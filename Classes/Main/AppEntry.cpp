@@ -1,4 +1,5 @@
+#include "Main/AppEntry.h"
+
 #include "Main/GameApp.h"
-#include "host/GameEntry.h"
 
 engine::Application* createGameApplication() { return new GameApp(); }

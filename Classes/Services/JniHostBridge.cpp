@@ -42,8 +42,9 @@ extern "C" JNIEXPORT void JNICALL Java_com_animalrun_game_PayManger_gameExit(JNI
     gameExit(static_cast<int>(exitType));
 }
 
-bool JniHostBridge::attach(JavaVM* vm) {
+bool JniHostBridge::attach(JavaVM* vm, const std::string& hostPackage) {
     JniHelper::setJavaVM(vm);
+    JniHelper::setHostPackage(hostPackage);
     JNIEnv* env = JniHelper::getEnv();
     jclass type = JniHelper::findHostClass(env, kPayClass);
     if (!type) return false;

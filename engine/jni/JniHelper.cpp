@@ -9,7 +9,7 @@ namespace {
 JavaVM* javaVM = nullptr;
 
 std::string& hostPackage() {
-    static std::string package = JniHelper::kDefaultHostPackage;
+    static std::string package;
     return package;
 }
 

@@ -19,7 +19,8 @@ public:
     /// The calling thread's environment, attaching the thread when needed; null without a VM.
     static JNIEnv* getEnv();
 
-    /// Java package of the host classes in JNI form ("com/animalrun/game").
+    /// Java package of the host classes in JNI form ("com/example/app"), set by the
+    /// host; until then classes are looked up by their simple name alone.
     static void setHostPackage(const std::string& package);
     static const std::string& getHostPackage();
 
@@ -29,8 +30,6 @@ public:
     static jmethodID getMethodID(JNIEnv* env, jclass type, const char* name, const char* signature);
     /// Clears and logs a pending Java exception; true when there was one.
     static bool clearException(JNIEnv* env, const char* context);
-
-    static constexpr const char* kDefaultHostPackage = "com/animalrun/game";
 };
 
 }  // namespace engine

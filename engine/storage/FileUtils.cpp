@@ -11,8 +11,6 @@ namespace engine {
 
 namespace {
 
-constexpr const char* kResourcesEnv = "ANIMALRUN_RESOURCES";
-
 bool isRegularFile(const std::string& path) {
     std::error_code ec;
     return std::filesystem::is_regular_file(path, ec);
@@ -45,8 +43,13 @@ FileUtils* FileUtils::getInstance() {
     return &instance;
 }
 
-FileUtils::FileUtils() {
-    if (const char* env = std::getenv(kResourcesEnv); env && *env) root_ = absoluteFolder(env);
+FileUtils::FileUtils() = default;
+
+bool FileUtils::useResourcesVariable(const std::string& name) {
+    const char* value = std::getenv(name.c_str());
+    if (!value || !*value) return false;
+    root_ = absoluteFolder(value);
+    return true;
 }
 
 void FileUtils::setResourceRoot(const std::string& dir) {

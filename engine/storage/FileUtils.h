@@ -13,6 +13,9 @@ public:
     static FileUtils* getInstance();
 
     void setResourceRoot(const std::string& dir);
+    /// The root becomes the folder in the environment variable `name` (the host names
+    /// it) when that is set and not empty; true when it did.
+    bool useResourcesVariable(const std::string& name);
     const std::string& getResourceRoot() const;
     /// Full path of a packaged file ("Configs/life.json"), or "" when it does not exist.
     /// Absolute paths that exist are returned as they are.

@@ -25,7 +25,6 @@ namespace {
 constexpr const char* kFileName = "settings.json";
 constexpr const char* kTempPattern = ".tmp-XXXXXX";  // mkostemp's pattern, after the file's path
 constexpr const char* kAsideSuffix = ".unreadable-";
-constexpr const char* kAppFolder = "animalrun";
 
 using Value = std::variant<bool, int, std::string>;
 using Entries = std::map<std::string, Value>;
@@ -35,12 +34,18 @@ std::string& dataDirectory() {
     return dir;
 }
 
+std::string& applicationName() {
+    static std::string name;
+    return name;
+}
+
 std::string defaultDataDirectory() {
+    const std::string& name = applicationName();
+    if (name.empty()) return ".";
     // XDG says a relative XDG_DATA_HOME is to be ignored.
-    if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && xdg[0] == '/')
-        return std::string(xdg) + "/" + kAppFolder;
-    if (const char* home = std::getenv("HOME"); home && *home) return std::string(home) + "/.local/share/" + kAppFolder;
-    return std::string("./") + kAppFolder;
+    if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && xdg[0] == '/') return std::string(xdg) + "/" + name;
+    if (const char* home = std::getenv("HOME"); home && *home) return std::string(home) + "/.local/share/" + name;
+    return "./" + name;
 }
 
 /// 0, or the errno that kept the folder from being made.
@@ -328,6 +333,10 @@ bool UserSettings::hasKey(const std::string& key) {
 void UserSettings::removeKey(const std::string& key) {
     impl_->ensureLoaded();
     if (impl_->entries.erase(key) != 0) impl_->save();
+}
+
+void UserSettings::setApplicationName(const std::string& name) {
+    applicationName() = name;
 }
 
 void UserSettings::setDataDirectory(const std::string& dir) {

@@ -25,8 +25,12 @@ public:
     bool hasKey(const std::string& key);
     void removeKey(const std::string& key);
 
-    /// Folder of the settings file (created when missing); default: $XDG_DATA_HOME/animalrun
-    /// or ~/.local/share/animalrun ("" goes back to it). Changing it reloads from the new folder.
+    /// Names the default folder of the settings file, set by the host before first use:
+    /// $XDG_DATA_HOME/<name> or ~/.local/share/<name>. Without a name the default is the
+    /// working folder.
+    static void setApplicationName(const std::string& name);
+    /// Folder of the settings file (created when missing); default: see setApplicationName
+    /// ("" goes back to it). Changing it reloads from the new folder.
     static void setDataDirectory(const std::string& dir);
     static std::string getDataDirectory();
     /// Full path of the settings file.

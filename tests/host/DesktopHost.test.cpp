@@ -3,6 +3,7 @@
 #include <SDL_image.h>
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 
@@ -90,6 +91,23 @@ TEST_F(DesktopHostTest, RunsTheApplicationHeadlessAndCleansUp) {
     EXPECT_EQ(HostBridge::current(), nullptr);
     EXPECT_EQ(engine::Surface::getCurrent(), nullptr);
     EXPECT_EQ(Director::getInstance()->getRenderer(), nullptr);
+}
+
+TEST_F(DesktopHostTest, WithoutADataFolderTheGamesOwnFolderInTheDataHomeIsUsed) {
+    const char* saved = std::getenv("XDG_DATA_HOME");
+    const std::string before = saved ? saved : "";
+    ::setenv("XDG_DATA_HOME", (dir_ / "xdg").c_str(), 1);
+    engine::UserSettings::setDataDirectory("");
+    options_.dataDir.clear();
+    ProbeApp app(true);
+    EXPECT_EQ(runDesktopHost(options_, app), 0);
+    EXPECT_EQ(app.dataAtLaunch, (dir_ / "xdg" / "animalrun").string());
+    EXPECT_TRUE(fs::exists(dir_ / "xdg" / "animalrun" / "analytics.log"));
+    if (saved)
+        ::setenv("XDG_DATA_HOME", before.c_str(), 1);
+    else
+        ::unsetenv("XDG_DATA_HOME");
+    engine::UserSettings::setDataDirectory("");
 }
 
 TEST_F(DesktopHostTest, FailedLaunchEndsWithAnError) {

@@ -5,13 +5,13 @@
 #include <cmath>
 #include <vector>
 
+#include "Main/AppEntry.h"
 #include "Scenes/WelcomeScene.h"
 #include "engine/app/Surface.h"
 #include "engine/audio/AudioEngine.h"
 #include "engine/audio/SilentAudioLog.h"
 #include "engine/input/EventDispatcher.h"
 #include "engine/notify/NotificationCenter.h"
-#include "host/GameEntry.h"
 #include "tests/support/ServicesFixture.h"
 
 namespace {

@@ -4,6 +4,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <initializer_list>
 
 #include "tests/support/TempFolder.h"
 
@@ -26,11 +27,23 @@ protected:
     std::string saved_;
 };
 
-TEST(FileUtilsDefaults, RootIsTheResourcesVariable) {
-    const char* env = std::getenv("ANIMALRUN_RESOURCES");
-    if (!env) GTEST_SKIP() << "ANIMALRUN_RESOURCES not set";
-    // Every test puts the root back, so outside the fixture this is the start-up default.
-    EXPECT_EQ(FileUtils::getInstance()->getResourceRoot(), env);
+TEST(FileUtilsDefaults, TheRootComesFromTheVariableTheHostNames) {
+    constexpr const char* kVariable = "ENGINE_TEST_RESOURCES";
+    const std::string before = FileUtils::getInstance()->getResourceRoot();
+    TempFolder folder;
+    ::setenv(kVariable, folder.path().c_str(), 1);
+    EXPECT_TRUE(FileUtils::getInstance()->useResourcesVariable(kVariable));
+    EXPECT_EQ(FileUtils::getInstance()->getResourceRoot(), folder.path());
+    for (const char* value : std::initializer_list<const char*>{"", nullptr}) {
+        SCOPED_TRACE(value ? "empty" : "unset");
+        FileUtils::getInstance()->setResourceRoot(before);
+        if (value)
+            ::setenv(kVariable, value, 1);
+        else
+            ::unsetenv(kVariable);
+        EXPECT_FALSE(FileUtils::getInstance()->useResourcesVariable(kVariable));
+        EXPECT_EQ(FileUtils::getInstance()->getResourceRoot(), before);
+    }
 }
 
 TEST_F(FileUtilsTest, ResolvesPackagedNamesUnderTheRoot) {

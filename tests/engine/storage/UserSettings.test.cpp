@@ -312,14 +312,15 @@ TEST(UserSettingsFolder, DefaultFollowsTheXdgDataHome) {
         std::string expected;
     };
     const Case cases[] = {
-        {"/data/xdg", "/home/p", "/data/xdg/animalrun"},
-        {std::nullopt, "/home/p", "/home/p/.local/share/animalrun"},
-        {"relative/not/allowed", "/home/p", "/home/p/.local/share/animalrun"},
+        {"/data/xdg", "/home/p", "/data/xdg/someapp"},
+        {std::nullopt, "/home/p", "/home/p/.local/share/someapp"},
+        {"relative/not/allowed", "/home/p", "/home/p/.local/share/someapp"},
     };
     const char* savedXdg = std::getenv("XDG_DATA_HOME");
     const char* savedHome = std::getenv("HOME");
     const std::optional<std::string> xdgBefore = savedXdg ? std::optional<std::string>(savedXdg) : std::nullopt;
     const std::string homeBefore = savedHome ? savedHome : "";
+    UserSettings::setApplicationName("someapp");
     for (const auto& c : cases) {
         SCOPED_TRACE(c.expected);
         if (c.xdg)
@@ -334,6 +335,10 @@ TEST(UserSettingsFolder, DefaultFollowsTheXdgDataHome) {
         ::setenv("XDG_DATA_HOME", xdgBefore->c_str(), 1);
     else
         ::unsetenv("XDG_DATA_HOME");
+    // The engine names no application of its own: without a name, the working folder.
+    UserSettings::setApplicationName("");
+    UserSettings::setDataDirectory("");
+    EXPECT_EQ(UserSettings::getDataDirectory(), ".");
     ::setenv("HOME", homeBefore.c_str(), 1);
     UserSettings::setDataDirectory("");
 }

@@ -46,8 +46,7 @@ protected:
     void SetUp() override {
         EngineTest::SetUp();
         ASSERT_NE(javaVM(), nullptr);
-        JniHelper::setHostPackage(kTestPackage);
-        ASSERT_TRUE(JniHostBridge::attach(javaVM()));
+        ASSERT_TRUE(JniHostBridge::attach(javaVM(), kTestPackage));
         env = JniHelper::getEnv();
         ASSERT_NE(env, nullptr);
         payClass = env->FindClass("animalrun/testhost/PayManger");
@@ -65,7 +64,6 @@ protected:
     void TearDown() override {
         EXPECT_FALSE(env->ExceptionCheck());
         HostBridge::install(nullptr);
-        JniHelper::setHostPackage(JniHelper::kDefaultHostPackage);
         EngineTest::TearDown();
     }
     void setInt(jclass type, const char* name, int value) {
@@ -141,8 +139,9 @@ TEST_F(JniBridge, HostClassesInAnotherPackageAreNotFound) {
     EXPECT_EQ(events(), "");
     EXPECT_EQ(backCalls(), 0);
     HostBridge::install(nullptr);
-    EXPECT_FALSE(JniHostBridge::attach(javaVM()));
+    EXPECT_FALSE(JniHostBridge::attach(javaVM(), "no/such/package"));
     EXPECT_EQ(HostBridge::current(), nullptr);
+    EXPECT_FALSE(JniHostBridge::attach(javaVM())) << "the phone's package is not the test host's";
 }
 
 }  // namespace
