@@ -133,12 +133,6 @@ struct LayerAccess : GameLayer {
     static void setTeamOf(GameLayer& layer, Role* runner) {
         (layer.*(&LayerAccess::setTeam))(std::array<Role*, kTeamSlots>{runner, nullptr, nullptr});
     }
-    /// What a won boss roll sets, unless the chunk's second map is still to come.
-    static void callBoss(GameLayer& layer) {
-        if (layer.*(&LayerAccess::secondHalfPending) || layer.getRunMode() != RunMode::Normal) return;
-        layer.*(&LayerAccess::runMode) = RunMode::Boss;
-        layer.*(&LayerAccess::bossWarning) = true;
-    }
 };
 
 /// Presses jump when the ground ends or a wall comes within the look-ahead, and
@@ -271,7 +265,8 @@ public:
     bool isReady() const { return layer && runner; }
 
     FrameCost playFrame() {
-        if (frames == kBossCalledAt) LayerAccess::callBoss(*layer);
+        // The next course extension's roll wins (once the run has passed the first 999 m).
+        if (frames == kBossCalledAt) layer->getBossRoll().winNext(GlobalData::getInstance()->runDistance);
         reviveIfOver();
         dismissHint();
         player.steer(*layer, *runner);

@@ -36,13 +36,6 @@ constexpr float kSpeedUpBannerX = 0.5f;  // share of the screen width
 constexpr float kSpeedUpBannerY = 0.7f;  // share of the screen height
 constexpr size_t kFamilyLetterAt = 5;    // in "Maps/<family>..."
 
-constexpr int kBossChanceStart = 20;     // percent
-constexpr int kBossChanceStep = 2;       // percent added at every roll
-constexpr int kBossChanceCertain = 100;  // percent: beats any draw of 0..99
-constexpr int kBossRollFrom = 999;       // metres the run must have passed
-constexpr int kBossRollGap = 149;        // metres since the last roll that must be passed
-constexpr int kBossRollRetryBack = 200;  // metres: puts the next roll past the gap at once
-
 constexpr const char* kArmatureFiles[] = {
     "Armature/ghost2.ExportJson",
     "Armature/szh.ExportJson",
@@ -120,8 +113,7 @@ void GameLayer::loadLayer() {
     runMode = RunMode::Normal;
     bonusReady = false;
     bossWarning = false;
-    lastBossRoll = 0;
-    bossChance = kBossChanceStart;
+    bossRoll = BossRoll();
     addArmatureFileInfo();
     GlobalData::getInstance()->resetGlobalNum();
     TaskManger::getInstance()->resetTaskNum();
@@ -235,22 +227,11 @@ void GameLayer::update(float dt) {
 }
 
 void GameLayer::rollForBoss() {
-    const int distance = GlobalData::getInstance()->runDistance;
-    if (distance <= kBossRollFrom || runMode != RunMode::Normal || bonusReady) return;
+    if (runMode != RunMode::Normal || bonusReady) return;
     if (currentRunner && (currentRunner->getStartFlyTrue() || currentRunner->getDeathFlyTrue())) return;
-    if (distance - lastBossRoll <= kBossRollGap) return;
-    lastBossRoll = distance;
-    bossChance += kBossChanceStep;
-    if (RandomSource::next() % 100 > bossChance) return;
-    if (secondHalfPending) {
-        // The chunk's second map comes first; the next course extension rolls again and wins.
-        lastBossRoll = distance - kBossRollRetryBack;
-        bossChance = kBossChanceCertain;
-        return;
-    }
+    if (bossRoll.roll(GlobalData::getInstance()->runDistance, secondHalfPending) != BossRoll::Outcome::Won) return;
     runMode = RunMode::Boss;
     bossWarning = true;
-    bossChance = kBossChanceStart;
 }
 
 void GameLayer::updateSpeedTier() {

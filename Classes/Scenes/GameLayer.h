@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "Scenes/BossRoll.h"
 #include "Scenes/CourseSurface.h"
 #include "engine/base/Ref.h"
 #include "engine/base/Value.h"
@@ -112,6 +113,8 @@ public:
     bool isReadyForBonusMap() const { return bonusReady; }
     int getRunTheme() const { return runTheme; }
     int getSpeedTier() const { return speedTier; }
+    /// The run's boss roll (the benchmark calls its boss through it).
+    BossRoll& getBossRoll() { return bossRoll; }
     float getCourseEnd() const { return courseEnd; }
     /// Points per frame the world scrolls by: the current runner's integer speed; the
     /// start speed while the run has no runner.
@@ -153,8 +156,7 @@ protected:
     RunMode courseMode = RunMode::Normal;  ///< the course a bonus course returns to: Normal or Tutorial
     bool bonusReady = false;
     bool bossWarning = false;  ///< the boss map was rolled and its warning phase runs
-    int lastBossRoll = 0;      ///< run distance in metres at the last boss roll
-    int bossChance = 0;        ///< percent threshold of the boss roll
+    BossRoll bossRoll;
     int speedTier = 0;         ///< 0, 1 or 2: gates the speed-ups
 
     // Course.

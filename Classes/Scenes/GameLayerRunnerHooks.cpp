@@ -61,7 +61,7 @@ void GameLayer::levelBossMap() {
     clearNowMap();
     courseEnd = -getPositionX();
     specialMapCount = 0;
-    lastBossRoll = GlobalData::getInstance()->runDistance + kBossRollPause;
+    bossRoll.pauseFor(GlobalData::getInstance()->runDistance, kBossRollPause);
     if (BackgroundLayer* background = GameScene::shareBackgroundLayer()) background->createBackgroundMap(runTheme);
     dashOntoFreshCourse();
 }

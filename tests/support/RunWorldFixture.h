@@ -19,12 +19,10 @@
 class CourseHarness : public GameLayer {
 public:
     using GameLayer::bonusReady;
-    using GameLayer::bossChance;
     using GameLayer::bossWarning;
     using GameLayer::courseEnd;
     using GameLayer::courseIndex;
     using GameLayer::courseMode;
-    using GameLayer::lastBossRoll;
     using GameLayer::latentBridges;
     using GameLayer::paused;
     using GameLayer::platforms;

@@ -198,7 +198,8 @@ TEST_F(SpecialMaps, ARunnerWhoDiesDuringTheWarningLeavesTheBossMapBeforeItBegan)
         ASSERT_EQ(layer->getRunMode(), RunMode::Normal);
         EXPECT_FALSE(bossSeen);
         EXPECT_FALSE(layer->isBossWarningUp());
-        EXPECT_EQ(layer->lastBossRoll, state()->runDistance + 500) << "the next roll at least 650 m later";
+        EXPECT_EQ(layer->getBossRoll().getLastRoll(), state()->runDistance + 500)
+            << "the next roll at least 650 m later";
         EXPECT_GE(state()->runDistance, 1999);
         EXPECT_EQ(runner->getState(), PState::Fly) << "a dash onto the fresh course";
         ASSERT_FALSE(layer->laidNames().empty());
@@ -280,7 +281,7 @@ TEST_F(SpecialMaps, TheWayBackStartsFiveSecondsOfUnpausedRunAfterTheBossDied) {
         EXPECT_EQ(unpaused, 40);  // 5 s
         EXPECT_EQ(layer->getRunMode(), RunMode::Normal);
         EXPECT_FALSE(layer->isBossLeaving());
-        EXPECT_EQ(layer->lastBossRoll, 3710);
+        EXPECT_EQ(layer->getBossRoll().getLastRoll(), 3710);
         for (const std::string& name : layer->laidNames()) EXPECT_EQ(name.rfind("Maps/E1", 0), 0u) << name;
         layer->removeFromParent();
     }
@@ -457,13 +458,13 @@ TEST_F(SpecialMaps, NoBossRollFromEarningTheBonusUntilItIsLeft) {
     layer->enterBnousMap();
     for (int i = 0; i < 3; ++i) extendOnce();
     EXPECT_EQ(layer->getRunMode(), RunMode::Bonus);
-    EXPECT_EQ(layer->lastBossRoll, 0) << "no roll at all";
-    EXPECT_EQ(layer->bossChance, 20);
+    EXPECT_EQ(layer->getBossRoll().getLastRoll(), 0) << "no roll at all";
+    EXPECT_EQ(layer->getBossRoll().getChance(), 20);
 
     layer->levelBnousMap();
     extendOnce();
     EXPECT_EQ(layer->getRunMode(), RunMode::Boss) << "rolls again once the bonus map is left";
-    EXPECT_EQ(layer->lastBossRoll, 5000);
+    EXPECT_EQ(layer->getBossRoll().getLastRoll(), 5000);
 }
 
 TEST_F(SpecialMaps, ABannerShownAgainStartsOverOnOneParent) {

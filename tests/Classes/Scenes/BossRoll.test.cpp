@@ -1,9 +1,12 @@
+#include "Scenes/BossRoll.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
 #include "Actors/Role1.h"
+#include "Services/RandomSource.h"
 #include "tests/support/RunWorldFixture.h"
 
 namespace {
@@ -16,11 +19,47 @@ protected:
         CourseHarness* layer = startLayer(1, std::string(81, '1'));
         layer->request(2);  // a whole chunk: no second half pending
         layer->courseEnd = 0;
-        layer->lastBossRoll = lastRoll;
+        layer->getBossRoll().pauseFor(lastRoll, 0);  // as if the last roll came at lastRoll
         state()->runDistance = metres;
         return layer;
     }
 };
+
+TEST(BossRollRule, OutcomesByDistanceDrawAndTheChunksSecondMap) {
+    using Outcome = ::BossRoll::Outcome;
+    struct Case {
+        const char* what;
+        int metres;
+        long draw;
+        bool secondHalfPending;
+        Outcome outcome;
+        int lastRoll, chance;  // after the roll
+    };
+    const Case cases[] = {
+        {"999 m", 999, 0, false, Outcome::NoRoll, 0, 20},
+        {"a draw within the chance", 1000, 22, false, Outcome::Won, 1000, 20},
+        {"a draw above the chance", 1000, 23, false, Outcome::Lost, 1000, 22},
+        {"a win before the second map", 1000, 0, true, Outcome::Deferred, 800, 100},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        RandomSource::setGenerator([draw = c.draw] { return draw; });
+        ::BossRoll roll;
+        EXPECT_EQ(roll.roll(c.metres, c.secondHalfPending), c.outcome);
+        EXPECT_EQ(roll.getLastRoll(), c.lastRoll);
+        EXPECT_EQ(roll.getChance(), c.chance);
+    }
+    // A deferred win comes at the next extension, however soon and whatever the draw.
+    RandomSource::setGenerator([] { return 99L; });
+    ::BossRoll roll;
+    roll.winNext(1000);
+    EXPECT_EQ(roll.roll(1001, false), Outcome::Won);
+    // After a boss map the next roll waits.
+    roll.pauseFor(1001, 500);
+    EXPECT_EQ(roll.roll(1650, false), Outcome::NoRoll);
+    EXPECT_EQ(roll.roll(1651, false), Outcome::Lost);
+    RandomSource::setGenerator(nullptr);
+}
 
 TEST_F(BossRoll, RollsOnlyPast999MetresAnd149MetresAfterTheLastRoll) {
     struct Case {
@@ -49,10 +88,10 @@ TEST_F(BossRoll, RollsOnlyPast999MetresAnd149MetresAfterTheLastRoll) {
         layer->bonusReady = c.bonusReady;
         drawAlways(c.draw);
         stepFrames(1);
-        EXPECT_EQ(layer->lastBossRoll, c.rolls ? c.metres : c.lastRoll);
+        EXPECT_EQ(layer->getBossRoll().getLastRoll(), c.rolls ? c.metres : c.lastRoll);
         EXPECT_EQ(layer->roleIsinBossMap(), c.boss);
         EXPECT_EQ(layer->bossWarning, c.boss);
-        EXPECT_EQ(layer->bossChance, c.boss ? 20 : (c.rolls ? 22 : 20));
+        EXPECT_EQ(layer->getBossRoll().getChance(), c.boss ? 20 : (c.rolls ? 22 : 20));
         if (c.boss) {
             EXPECT_EQ(layer->laidNames().back(), "Maps/empty1.tmx") << "the same step lays a warning map";
         }
@@ -68,7 +107,7 @@ TEST_F(BossRoll, ChanceRisesByTwoAtEveryFailedRoll) {
         state()->runDistance = 1000 + 150 * (roll - 1);
         layer->courseEnd = -layer->getPositionX();
         stepFrames(1);
-        EXPECT_EQ(layer->bossChance, 20 + 2 * roll);
+        EXPECT_EQ(layer->getBossRoll().getChance(), 20 + 2 * roll);
         EXPECT_EQ(layer->getRunMode(), RunMode::Normal);
     }
 }
@@ -81,15 +120,15 @@ TEST_F(BossRoll, WinningRollWaitsForTheChunksSecondMap) {
     state()->runDistance = 2000;
     stepFrames(1);
     EXPECT_EQ(layer->getRunMode(), RunMode::Normal);
-    EXPECT_EQ(layer->lastBossRoll, 1800);
-    EXPECT_EQ(layer->bossChance, 100);
+    EXPECT_EQ(layer->getBossRoll().getLastRoll(), 1800);
+    EXPECT_EQ(layer->getBossRoll().getChance(), 100);
     EXPECT_EQ(layer->laidNames().back(), "Maps/E10012.tmx");
 
     drawAlways(99);  // no draw can beat a chance of 102
     layer->courseEnd = -layer->getPositionX();
     stepFrames(1);
     EXPECT_EQ(layer->getRunMode(), RunMode::Boss);
-    EXPECT_EQ(layer->bossChance, 20);
+    EXPECT_EQ(layer->getBossRoll().getChance(), 20);
     EXPECT_EQ(layer->laidNames().back(), "Maps/empty1.tmx");
 }
 
@@ -122,7 +161,7 @@ TEST_F(BossRoll, NoRollDuringAStartOrDeathDashNorInTheBossMap) {
         layer->runMode = c.mode;
         stepFrames(1);
         ASSERT_EQ(state()->runDistance, metres);
-        EXPECT_EQ(layer->lastBossRoll, c.rolls ? metres : 0);
+        EXPECT_EQ(layer->getBossRoll().getLastRoll(), c.rolls ? metres : 0);
         EXPECT_EQ(layer->getRunMode(), c.rolls ? RunMode::Boss : c.mode);
         layer->removeFromParent();
     }
@@ -132,7 +171,7 @@ TEST_F(BossRoll, NoRollWhileTheCourseEndIsFarAhead) {
     CourseHarness* layer = layerAt(5000, 0);
     layer->courseEnd = 100000;
     stepFrames(1);
-    EXPECT_EQ(layer->lastBossRoll, 0);
+    EXPECT_EQ(layer->getBossRoll().getLastRoll(), 0);
     EXPECT_EQ(layer->getRunMode(), RunMode::Normal);
 }
 
