@@ -9,6 +9,7 @@
 
 #include "Scenes/BossRoll.h"
 #include "Scenes/CourseSurface.h"
+#include "Scenes/TutorialLifts.h"
 #include "engine/base/Ref.h"
 #include "engine/base/Value.h"
 #include "engine/scene/Scene.h"
@@ -337,7 +338,7 @@ private:
 
     // Tutorial hints and lifts.
 public:
-    static constexpr int kTutorialLiftZ = 9999;  ///< z of world nodes lifted onto the running scene above the tutorial's dim
+    static constexpr int kTutorialLiftZ = TutorialLifts::kLiftZ;  ///< world nodes lifted above the tutorial's dim
     /// Entry of the in-run tutorial hints (a guide marker's index; 15 from the start-prop
     /// offer): pauses the run before the hints that stop it, then hands the index to the HUD.
     void showGuideByIndex(const int& guideIndex);
@@ -356,15 +357,8 @@ public:
     void liftForTutorial();
 
 private:
-    /// A lifted node and the lift it belongs to (0 the runner's, 10 the pet's, 1..4 a course `which`).
-    struct TutorialLift {
-        int group;
-        engine::RefPtr<engine::Node> node;
-    };
-    void liftGroup(int group, const std::vector<engine::Node*>& nodes);
-    void lowerGroup(int group);
-    /// Nodes on the running scene that the tutorial lifted; kept alive until they are back.
-    std::vector<TutorialLift> tutorialLifted;
+    /// What the tutorial lifted: the runner's group 0, the pet's 10, course nodes by `which` 1..4.
+    TutorialLifts tutorialLifts{*this};
 
     // The team of runners: loading, hand-over, the death flow and revive, the pet's carry.
 public:

@@ -1,8 +1,6 @@
 // GameLayer: the entry of the in-run tutorial hints and the lifting of world nodes
 // above the tutorial's dim.
 
-#include <algorithm>
-
 #include "Actors/Pet.h"
 #include "Actors/Role.h"
 #include "Scenes/CourseTag.h"
@@ -10,7 +8,6 @@
 #include "Scenes/GameScene.h"
 #include "Scenes/GameUILayer.h"
 #include "engine/base/Log.h"
-#include "engine/scene/Director.h"
 
 namespace {
 
@@ -65,31 +62,31 @@ void GameLayer::showGuideByIndex(const int& guideIndex) {
 
 void GameLayer::changeRoleLayer(bool up) {
     if (!up) {
-        lowerGroup(kRunnerGroup);
+        tutorialLifts.lower(kRunnerGroup);
         return;
     }
-    liftGroup(kRunnerGroup, {getRole(), getChildByTag(course_tag::kCompanion)});
+    tutorialLifts.lift(kRunnerGroup, {getRole(), getChildByTag(course_tag::kCompanion)});
 }
 
 void GameLayer::changePetLayer(bool up) {
     if (!up) {
-        lowerGroup(kPetGroup);
+        tutorialLifts.lower(kPetGroup);
         return;
     }
     Pet* pet = getPet();
-    liftGroup(kPetGroup, {pet && pet->getParent() == this ? pet : nullptr});
+    tutorialLifts.lift(kPetGroup, {pet && pet->getParent() == this ? pet : nullptr});
 }
 
 void GameLayer::changePropLayer(bool up, int which) {
     const std::vector<int> tags = tagsOf(which);
     if (tags.empty()) return;
     if (!up) {
-        lowerGroup(which);
+        tutorialLifts.lower(which);
         return;
     }
     std::vector<engine::Node*> nodes;
     for (int tag : tags) nodes.push_back(getChildByTag(tag));
-    liftGroup(which, nodes);
+    tutorialLifts.lift(which, nodes);
 }
 
 void GameLayer::liftForTutorial() {
@@ -98,36 +95,4 @@ void GameLayer::liftForTutorial() {
     if (hud->raiseRole) changeRoleLayer(true);
     if (hud->raisePet) changePetLayer(true);
     if (hud->raiseProp) changePropLayer(true, kLiftedByRaiseProp);
-}
-
-void GameLayer::liftGroup(int group, const std::vector<engine::Node*>& nodes) {
-    // Lifting what is already up would take the next node under the same tag.
-    const bool alreadyUp = std::any_of(tutorialLifted.begin(), tutorialLifted.end(),
-                                       [group](const TutorialLift& lift) { return lift.group == group; });
-    engine::Scene* scene = engine::Director::getInstance()->getRunningScene();
-    if (alreadyUp || !scene) return;
-    for (engine::Node* node : nodes) {
-        if (!node) continue;
-        engine::RefPtr<engine::Node> kept(node);
-        node->removeFromParent();
-        scene->addChild(node, kTutorialLiftZ);
-        node->setPositionX(node->getPositionX() + getPositionX());
-        tutorialLifted.push_back({group, std::move(kept)});
-    }
-}
-
-void GameLayer::lowerGroup(int group) {
-    std::vector<engine::RefPtr<engine::Node>> lowering;
-    std::erase_if(tutorialLifted, [&](TutorialLift& lift) {
-        if (lift.group != group) return false;
-        lowering.push_back(std::move(lift.node));
-        return true;
-    });
-    for (const engine::RefPtr<engine::Node>& node : lowering) {
-        // A node that left the scene some other way (the scene went) stays where it is.
-        if (!node->getParent() || node->getParent() != engine::Director::getInstance()->getRunningScene()) continue;
-        node->removeFromParent();
-        addChild(node.get());  // keeps the z it had on the scene
-        node->setPositionX(node->getPositionX() - getPositionX());
-    }
 }

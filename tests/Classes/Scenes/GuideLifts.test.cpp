@@ -4,6 +4,8 @@
 #include <vector>
 
 #include "Actors/Pet.h"
+#include "Scenes/TutorialLifts.h"
+#include "engine/base/Ref.h"
 #include "engine/ui/ImageView.h"
 #include "engine/ui/LoadingBar.h"
 #include "tests/support/GuideFixture.h"
@@ -275,6 +277,46 @@ TEST_F(GuideLifts, TheFrameStepEndsWithTheLiftsTheRaiseFlagsAskFor) {
     EXPECT_EQ(layer->getRole()->getParent(), stage()) << "the runner left the layer";
     EXPECT_EQ(layer->getChildByTag(988), nullptr);
     EXPECT_NE(stage()->getChildByTag(988), nullptr);
+}
+
+// The lifts on their own: a world layer scrolled left, in a plain scene.
+class LiftsOfTheWorld : public EngineTest {};
+
+TEST_F(LiftsOfTheWorld, ANodeGoesUpAtItsPlaceOnScreenOnceAndComesBackToItsPlace) {
+    engine::Scene* scene = runEmptyScene();
+    engine::Node* world = engine::Node::create();
+    scene->addChild(world);
+    world->setPositionX(-500);
+    engine::Node* first = engine::Node::create();
+    engine::Node* second = engine::Node::create();
+    world->addChild(first, 2);
+    world->addChild(second, 1);
+    first->setPosition(700, 40);
+    second->setPosition(900, 60);
+
+    TutorialLifts lifts(*world);
+    lifts.lift(1, {first, nullptr});
+    EXPECT_TRUE(lifts.isUp(1));
+    EXPECT_EQ(first->getParent(), scene);
+    EXPECT_EQ(first->getLocalZOrder(), TutorialLifts::kLiftZ);
+    EXPECT_EQ(first->getPosition(), engine::Vec2(200, 40)) << "the same place on screen";
+    lifts.lift(1, {second});
+    EXPECT_EQ(second->getParent(), world) << "a group already up is not lifted again";
+
+    world->setPositionX(-520);  // the world scrolled on meanwhile
+    lifts.lower(1);
+    EXPECT_FALSE(lifts.isUp(1));
+    EXPECT_EQ(first->getParent(), world);
+    EXPECT_EQ(first->getPosition(), engine::Vec2(720, 40));
+    lifts.lower(1);  // nothing left to lower
+    EXPECT_EQ(first->getParent(), world);
+
+    // A node whose scene went stays where it is.
+    lifts.lift(2, {second});
+    engine::RefPtr<engine::Node> held(second);
+    runEmptyScene();
+    lifts.lower(2);
+    EXPECT_NE(second->getParent(), world);
 }
 
 }  // namespace
