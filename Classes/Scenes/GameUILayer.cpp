@@ -31,8 +31,6 @@ using engine::ui::TouchEventType;
 
 constexpr const char* kLayoutFile = "UI/gameScene.json";
 constexpr const char* kShowGiftNotification = "notification_show_gift";
-constexpr const char* kHideButtonsSetting = "b_showbutton_on";
-constexpr const char* kReverseSetting = "b_reverse_on";
 constexpr const char* kRightPicture = "UI/UI/gameScene_right.png";
 constexpr const char* kLeftPicture = "UI/UI/gameScene_left.png";
 constexpr const char* kNumberFont = "fonts/number6_0.fnt";

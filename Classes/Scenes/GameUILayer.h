@@ -32,6 +32,10 @@ public:
     static constexpr int kBonusToastTag = 389;
     static constexpr int kFinishFlagTag = 1999;
     static constexpr int kMarkerZ = 19;
+    /// Stored switches of the settings panel, read when a HUD is built (default false):
+    /// hide the two run buttons (the screen halves still steer), swap jump and slide.
+    static constexpr const char* kHideButtonsSetting = "b_showbutton_on";
+    static constexpr const char* kReverseSetting = "b_reverse_on";
 
     /// The sprite frame of a role's photo (from "pictures/RolePhotos.plist", which the
     /// lobby loads), or null for an id outside 110001..110009.

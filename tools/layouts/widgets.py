@@ -57,6 +57,12 @@ def number(name, x, y, font, caption="", tag=None, **extra):
     return _widget("TextBMFont", name, tag, x, y, (), extra)
 
 
+def check_box(name, x, y, box, tick, selected=False, tag=None, **extra):
+    """A box whose tick picture is drawn over it while it is selected."""
+    extra.update({"box": UI + box, "tick": UI + tick, "selected": selected, "touchEnabled": True})
+    return _widget("CheckBox", name, tag, x, y, (), extra)
+
+
 def loading_bar(name, x, y, picture, percent=0, tag=None, **extra):
     extra.update({"picture": UI + picture, "percent": percent})
     return _widget("LoadingBar", name, tag, x, y, (), extra)
