@@ -23,8 +23,6 @@ constexpr int kRevivePackDiamonds = 20;
 constexpr int kShortRunMetres = 1000;  // a run this short goes on to the next package offer
 constexpr int kFirstDiamondOffer = 6;
 constexpr int kLastDiamondOffer = 11;
-constexpr const char* kGiftBought1 = "GIFT_BUY250001";
-constexpr const char* kGiftBought2 = "GIFT_BUY250002";
 
 /// The prop index an item id adds to, or -1.
 int propIndexOfItem(int itemId) {
@@ -88,7 +86,9 @@ int offerNumber(const char* code) {
     return (code[0] - '0') * 10 + (code[1] - '0');
 }
 
-void setFlag(const char* key) { engine::UserSettings::getInstance()->setBoolForKey(key, true); }
+void setBoughtFlag(int packageId) {
+    engine::UserSettings::getInstance()->setBoolForKey(ShopScene::packageBoughtKey(packageId), true);
+}
 
 }  // namespace
 
@@ -132,14 +132,14 @@ void GlobalData::payReturn(const char* code) {
         bool once = grantPackage(250001);
         if (liveSelectScene) {
             liveSelectScene->updatePackage1(nullptr);
-            if (once) setFlag(kGiftBought1);
+            if (once) setBoughtFlag(250001);
         } else if (liveShopScene) {
             if (once)
                 liveShopScene->updateBuyGift1(nullptr);
             else
                 liveShopScene->updateNum();
         } else {
-            if (once) setFlag(kGiftBought1);
+            if (once) setBoughtFlag(250001);
             pendingGiftOffer = runDistance <= kShortRunMetres ? kGiftFlowOffer250003 : kGiftFlowLobby;
             continueRun(GameLayer::kShowGiftOffer);
         }
@@ -149,7 +149,7 @@ void GlobalData::payReturn(const char* code) {
         bool once = grantPackage(250002);
         if (liveSelectScene) {
             liveSelectScene->updatePackage2(nullptr);
-            if (once) setFlag(kGiftBought2);
+            if (once) setBoughtFlag(250002);
         } else if (liveShopScene) {
             if (once)
                 liveShopScene->updateBuyGift2(nullptr);

@@ -1,33 +1,51 @@
 #include "Scenes/ShopScene.h"
 
-#include <algorithm>
-#include <string>
-
-#include "Data/DBManager.h"
 #include "Data/GlobalData.h"
+#include "Data/LanguageText.h"
+#include "Scenes/Caption.h"
 #include "Scenes/ReadyScene.h"
-#include "Scenes/TextButton.h"
-#include "Scenes/WalletBar.h"
+#include "Scenes/SelectScene.h"
+#include "Services/SoundManager.h"
+#include "engine/armature/Armature.h"
+#include "engine/armature/ArmatureDataCache.h"
+#include "engine/base/Log.h"
+#include "engine/input/EventDispatcher.h"
+#include "engine/input/KeyListener.h"
 #include "engine/notify/NotificationCenter.h"
-#include "engine/render/Label.h"
 #include "engine/scene/Director.h"
-#include "engine/storage/UserSettings.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/LayoutReader.h"
+#include "engine/ui/ListView.h"
+#include "engine/ui/Widget.h"
 
 namespace {
 
-constexpr engine::Color4B kBackground{236, 214, 240, 255};
-constexpr engine::Color4B kBuyColour{242, 160, 16, 255};
-constexpr engine::Color4B kTextColour{92, 35, 32, 255};
-constexpr const char* kBoughtFlags[2] = {"GIFT_BUY250001", "GIFT_BUY250002"};
-constexpr const char* kOfferCodes[2] = {"02", "03"};
-constexpr int kPackageIds[2] = {250001, 250002};
-constexpr float kBadgeScaleTwoDigits = 0.4f;
-constexpr float kBadgeScaleOneDigit = 0.5f;
+using engine::ui::TouchEventType;
 
-std::string text(const char* key) {
-    std::string out;
-    DBManager::getInstance()->getLanguageByKey(key, out);
-    return out;
+constexpr int kTeamRolesTab = 191;  // `returnTo` of the team screen's tabs
+constexpr int kTeamPetsTab = 192;
+constexpr int kFrameZ = 1;
+constexpr int kTabCaptionZ = 19;
+constexpr float kTabCaptionRaise = 5;  // points
+constexpr float kListInset = 5;        // points from the container's left side
+constexpr float kItemsMargin = -5;
+constexpr const char* kUpdateBonus = "notification_update_bonus";
+constexpr const char* kUpdatePackage1 = "notification_update_package1";
+constexpr const char* kUpdatePackage2 = "notification_update_package2";
+constexpr const char* kLeaveKey = "shop_leave_without_frame";
+
+constexpr const char* kLitTab = "UI/UI/shop_goumai_di.png";
+constexpr const char* kUnlitTab = "UI/UI/shop_goumai_di2.png";
+constexpr const char* kLitPackageTab = "UI/UI/shop_fanhui_di.png";
+constexpr const char* kUnlitPackageTab = "UI/UI/shop_fanhui_di2.png";
+
+constexpr engine::Color4B kOrangeOutline{242, 160, 16, 255};
+constexpr engine::Color4B kBlueOutline{64, 121, 175, 255};
+
+engine::ui::Button* buttonIn(engine::Node* parent, const char* name) {
+    auto* button = dynamic_cast<engine::ui::Button*>(parent->getChildByName(name));
+    if (!button) engine::log("%s: no button %s", ShopScene::kLayoutFile, name);
+    return button;
 }
 
 }  // namespace
@@ -46,6 +64,7 @@ ShopScene* ShopScene::create(const int& panel, const int& returnTo) {
 }
 
 ShopScene::~ShopScene() {
+    // A shop that never entered the running scene still has its observers.
     engine::NotificationCenter::getInstance()->removeAllObservers(this);
     if (GlobalData::getInstance()->liveShopScene == this) GlobalData::getInstance()->liveShopScene = nullptr;
 }
@@ -54,85 +73,204 @@ bool ShopScene::init(const int& panel, const int& returnTo) {
     if (!Layer::init()) return false;
     currentPanel = panel;
     shopReturnTo = returnTo;
-    engine::Size size = engine::Director::getInstance()->getWinSize();
-    setContentSize(size);
-    addChild(engine::LayerColor::create(kBackground, size.width, size.height), -1);
-    wallet = WalletBar::create();
-    badge = engine::Label::createWithSystemFont("", "", 48);
-    if (!wallet || !badge) return false;
-    wallet->setPosition(60, size.height - 40);
-    addChild(wallet);
-    badge->setPosition(size.width - 60, size.height - 40);
-    badge->setTextColor({255, 80, 80, 255});
-    addChild(badge);
-
-    for (int card = 0; card < 2; ++card) {
-        GiftPackagePrice package;
-        DBManager::getInstance()->getGiftPackageByID(kPackageIds[card], package);
-        float x = size.width * (card == 0 ? 0.3f : 0.7f);
-        if (auto* name = engine::Label::createWithSystemFont(package.name, "", 30)) {
-            name->setPosition(x, size.height * 0.62f);
-            name->setTextColor(kTextColour);
-            addChild(name);
-        }
-        if (auto* about = engine::Label::createWithSystemFont(package.description, "", 20, 360)) {
-            about->setPosition(x, size.height * 0.5f);
-            about->setTextColor(kTextColour);
-            addChild(about);
-        }
-        const char* code = kOfferCodes[card];
-        packageButtons[card] = TextButton::create(text("buy_1"), {160, 60}, kBuyColour,
-                                                  [code] { GlobalData::getInstance()->payReturn(code); });
-        if (!packageButtons[card]) return false;
-        packageButtons[card]->setPosition(x, size.height * 0.35f);
-        addChild(packageButtons[card]);
-        if (engine::UserSettings::getInstance()->getBoolForKey(kBoughtFlags[card], false)) markBought(card);
-    }
-    auto* back = ReadyScene::createReturnButton(size);
-    if (!back) return false;
-    addChild(back);
 
     auto* center = engine::NotificationCenter::getInstance();
-    center->addObserver(this, "notification_update_package1", [this] { updateBuyGift1(nullptr); });
-    center->addObserver(this, "notification_update_package2", [this] { updateBuyGift2(nullptr); });
-    center->addObserver(this, "notification_update_money", [this] { updateNum(); });
-    center->addObserver(this, "notification_update_bonus", [this] { updateBonus(nullptr); });
-    updateBonus(nullptr);
+    center->addObserver(this, kUpdateBonus, [this] { updateBonus(nullptr); });
+    center->addObserver(this, kUpdatePackage1, [this] { updateBuyGift1(nullptr); });
+    center->addObserver(this, kUpdatePackage2, [this] { updateBuyGift2(nullptr); });
+
+    keyListener = engine::KeyListener::create();
+    keyListener->onKeyReleased = [this](engine::KeyCode, engine::Event*) { onKeyReleased(); };
+    engine::Director::getInstance()->getEventDispatcher()->addListenerWithSceneGraphPriority(keyListener, this);
+
+    TopBar::Tags tags;
+    tags.envelope = kEnvelopeTag;
+    topBar.build(this, tags, [this](engine::Ref* s, TouchEventType t) { ButtonClicked(s, t); });
+    energy.attach(
+        this, topBar.getEnergyTimerLabel(), [this] { updateNum(); }, [this](float dt) { updateSweetTime(dt); });
+
+    if (buildFrame()) {
+        showPanel(currentPanel);
+    } else {
+        // Without its frame the shop has no tabs and no back button: the player goes back at once.
+        scheduleOnce([this](float) { goBack(); }, 0, kLeaveKey);
+    }
+    loadEnergy();
     return true;
 }
 
-void ShopScene::updateNum() { wallet->refresh(); }
-
-void ShopScene::updateBuyGift1(engine::Ref*) {
-    updateNum();
-    if (!engine::UserSettings::getInstance()->getBoolForKey(kBoughtFlags[0], false)) markBought(0);
-}
-
-void ShopScene::updateBuyGift2(engine::Ref*) {
-    updateNum();
-    if (!engine::UserSettings::getInstance()->getBoolForKey(kBoughtFlags[1], false)) markBought(1);
-}
-
-void ShopScene::markBought(int card) {
-    TextButton* button = packageButtons[card];
-    if (!boughtMarks[card]) {
-        boughtMarks[card] = engine::Label::createWithSystemFont(text("have_bought_1"), "", 26);
-        if (boughtMarks[card]) {
-            boughtMarks[card]->setPosition(button->getPosition());
-            boughtMarks[card]->enableOutline({242, 160, 16, 255}, 4);
-            addChild(boughtMarks[card], 19);
-        }
+bool ShopScene::buildFrame() {
+    engine::ui::Widget* frame = engine::ui::LayoutReader::widgetFromFile(kLayoutFile);
+    if (!frame) return false;
+    addChild(frame, kFrameZ);
+    tabGroup = dynamic_cast<engine::ui::Widget*>(frame->getChildByName("shop1_anniuzu"));
+    if (!tabGroup) {
+        engine::log("%s: no widget shop1_anniuzu", kLayoutFile);
+        return false;
     }
-    button->setEnabled(false);
-    button->setVisible(false);
-    engine::UserSettings::getInstance()->setBoolForKey(kBoughtFlags[card], true);
+    struct Tab {
+        const char* name;
+        int tag;
+        const char* captionKey;
+        engine::Color4B outline;
+        engine::ui::Button** field;
+    };
+    engine::ui::Button* back = nullptr;
+    const Tab tabs[] = {
+        {"shop1_fh_di", kBackTag, "return_1", kOrangeOutline, &back},
+        {"shop1_goumaijinbi_di", kSweetsPanel, "lollipop_1", kBlueOutline, &sweetTabButton},
+        {"shop1_goumaizuanshi_di", kCoinsPanel, "money_1", kBlueOutline, &coinTabButton},
+        {"shop1_goumaitl_di_0", kPackagesPanel, "package_4", kOrangeOutline, &packageTabButton},
+    };
+    for (const Tab& tab : tabs) {
+        engine::ui::Button* button = buttonIn(tabGroup, tab.name);
+        *tab.field = button;
+        if (!button) continue;
+        button->setTag(tab.tag);
+        button->addTouchEventListener([this](engine::Ref* s, TouchEventType t) { ButtonClicked(s, t); });
+        Caption::addAt(button, languageText(tab.captionKey), {30, tab.outline}, kTabCaptionZ, {0, kTabCaptionRaise});
+    }
+    if (packageTabButton) {
+        packageTabButton->loadTextureNormal(kLitPackageTab);
+        packageTabButton->loadTexturePressed(kUnlitPackageTab);
+    }
+
+    auto* frameImage = frame->getChildByName("shop1_kuang_di");
+    auto* container =
+        frameImage ? dynamic_cast<engine::ui::Widget*>(frameImage->getChildByName("chenrongqi")) : nullptr;
+    if (!container) {
+        engine::log("%s: no list container chenrongqi in shop1_kuang_di", kLayoutFile);
+        return back != nullptr;  // the tabs still lead on; the panels stay empty
+    }
+    shopList = engine::ui::ListView::create();
+    shopList->setDirection(engine::ui::ScrollView::Direction::Horizontal);
+    shopList->setTouchEnabled(true);
+    shopList->setAnchorPoint({0, 0});
+    shopList->setBounceEnabled(true);
+    const engine::Size box = container->getContentSize();
+    shopList->setContentSize({box.width - kListInset, box.height});
+    shopList->setPosition(kListInset, 0);
+    shopList->setItemsMargin(kItemsMargin);
+    container->addChild(shopList);
+    if (engine::ui::Widget* model = engine::ui::LayoutReader::widgetFromFile(kItemFile)) shopList->setItemModel(model);
+    return back != nullptr;
+}
+
+engine::ui::Button* ShopScene::getTab(int panel) const {
+    switch (panel) {
+        case kSweetsPanel:
+            return sweetTabButton;
+        case kCoinsPanel:
+            return coinTabButton;
+        case kPackagesPanel:
+            return packageTabButton;
+        default:
+            return nullptr;
+    }
+}
+
+void ShopScene::lightTabs(int panel) {
+    struct Look {
+        engine::ui::Button* tab;
+        const char* picture;
+    };
+    for (const Look& look : {Look{sweetTabButton, panel == kSweetsPanel ? kLitTab : kUnlitTab},
+                             Look{coinTabButton, panel == kCoinsPanel ? kLitTab : kUnlitTab},
+                             Look{packageTabButton, panel == kPackagesPanel ? kLitPackageTab : kUnlitPackageTab}}) {
+        if (look.tab) look.tab->loadTextureNormal(look.picture);
+    }
+}
+
+void ShopScene::showPanel(int panel) {
+    // Any other panel (2 among them) builds nothing: the tabs keep their looks.
+    if (panel != kSweetsPanel && panel != kCoinsPanel && panel != kPackagesPanel) return;
+    lightTabs(panel);
+    if (panel == kSweetsPanel)
+        initLifePanel();
+    else if (panel == kCoinsPanel)
+        initCoinPanel();
+    else
+        initGiftPackagePanel();
+}
+
+void ShopScene::onEnter() {
+    Layer::onEnter();
+    engine::ArmatureDataCache::getInstance()->addArmatureFile(kHintFile);
+    engine::Node* spot = tabGroup ? tabGroup->getChildByName("Button_gift") : nullptr;
+    engine::Armature* hint = spot ? engine::Armature::create("NewAnimation", kHintFile) : nullptr;
+    if (!hint) return;
+    hint->play("pkg_hint");
+    hint->setPosition(spot->getPosition());
+    tabGroup->addChild(hint);
+}
+
+void ShopScene::onExit() {
+    engine::NotificationCenter::getInstance()->removeAllObservers(this);
+    energy.stop();
+    engine::ArmatureDataCache::getInstance()->removeArmatureFile(kHintFile);
+    Layer::onExit();
+}
+
+void ShopScene::updateNum() {
+    topBar.updateNum();
 }
 
 void ShopScene::updateBonus(engine::Ref*) {
     updateNum();
-    const auto& pending = DBManager::getInstance()->pendingBonusIds;
-    auto count = std::count_if(pending.begin(), pending.end(), [](int id) { return id >= 0; });
-    badge->setVisible(count > 0);
-    badge->setString(std::to_string(count));
-    badge->setScale(count >= 10 ? kBadgeScaleTwoDigits : kBadgeScaleOneDigit);
+    topBar.updateBadge();
+}
+
+void ShopScene::loadEnergy() {
+    energy.load();
+}
+
+void ShopScene::updateSweetTime(float) {
+    energy.step();
+}
+
+void ShopScene::ButtonClicked(engine::Ref* sender, TouchEventType type) {
+    auto* node = dynamic_cast<engine::Node*>(sender);
+    if (!node) return;
+    const int tag = node->getTag();
+    if (tag == currentPanel && tag != kEnvelopeTag) return;  // the panel showing: not even a sound
+    if (type == TouchEventType::Began) {
+        SoundManager::sharedSoundManager()->playChooseItemSound(false);
+        return;
+    }
+    if (type != TouchEventType::Ended) return;
+    currentPanel = tag;
+    switch (tag) {
+        case kSweetsPanel:
+        case kCoinsPanel:
+        case kPackagesPanel:
+            showPanel(tag);
+            break;
+        case kEnvelopeTag:
+            openMailbox();
+            break;
+        case kBackTag:
+            goBack();
+            break;
+        default:
+            break;
+    }
+}
+
+void ShopScene::onKeyReleased() {
+    // Only the first key release acts, whatever key it is: the phone's back key.
+    if (backKeyUsed) return;
+    backKeyUsed = true;
+    goBack();
+}
+
+void ShopScene::goBack() {
+    // The team screen when the shop came from one of its tabs; else the lobby, so that
+    // back always leads somewhere.
+    const bool toTeam = shopReturnTo == kTeamRolesTab || shopReturnTo == kTeamPetsTab;
+    engine::Scene* next = toTeam ? SelectScene::scene(shopReturnTo) : ReadyScene::scene();
+    if (next) engine::Director::getInstance()->replaceScene(next);
+}
+
+void ShopScene::openMailbox() {
+    engine::log("ShopScene: the mailbox cannot be opened yet");
 }

@@ -42,26 +42,6 @@ def diamond(size=48):
     return c.result()
 
 
-def coin_pile(count, size=96):
-    c = Canvas(size, size)
-    face = rgba("#ffcc33")
-    for k in range(count):
-        x = size * 0.2 + (k % 3) * size * 0.2
-        y = size * 0.75 - (k // 3) * size * 0.18 - (k % 2) * 4
-        c.ellipse(x - size * 0.16, y - size * 0.08, x + size * 0.16, y + size * 0.08, face, darker(face, 0.6), 2)
-    return c.result()
-
-
-def sweet_pile(count, size=96):
-    from .items import sweet
-    c = Canvas(size, size)
-    image = c.result()
-    for k in range(count):
-        piece = sweet(1 + k % 10, int(size * 0.45))
-        image.alpha_composite(piece, (int(size * 0.05 + (k % 3) * size * 0.22), int(size * 0.5 - (k // 3) * size * 0.2)))
-    return image
-
-
 def gift_box(colour, size=96):
     c = Canvas(size, size)
     s = size
@@ -248,9 +228,6 @@ PICTURES = {
     "tiao.png": lambda: bar(260, 40, rgba("#ffe0b2")),
     "xuxian.png": lambda: dashed_line(420),
 }
-for _k in range(1, 7):
-    PICTURES["shop_jinbi%d.png" % _k] = (lambda k=_k: coin_pile(k + 1))
-    PICTURES["shop_tl%d.png" % _k] = (lambda k=_k: sweet_pile(k + 1))
 for _k, _colour in enumerate((RED, BLUE, GREEN, PURPLE), start=1):
     PICTURES["gift%d.png" % _k] = (lambda colour=_colour: gift_box(colour))
 PICTURES["shop_zs6.png"] = lambda: diamond(96)

@@ -12,6 +12,7 @@
 #include "Scenes/WalletBar.h"
 #include "engine/notify/NotificationCenter.h"
 #include "engine/render/Label.h"
+#include "engine/ui/ListView.h"
 #include "tests/support/ServicesFixture.h"
 
 namespace {
@@ -85,6 +86,10 @@ protected:
         return run->layer;
     }
     std::string walletText(WalletBar* wallet, int which) { return wallet->getLabel(which)->getString(); }
+    /// The buy button of a card of the shop's list.
+    static engine::Node* buyButton(ShopScene* shop, int card) {
+        return shop->getShopList()->getItem(card)->getChildByName("shop1_jinbi1_0")->getChildByName("shop1_anniu");
+    }
 
     int bonusPosts = 0;
 };
@@ -140,16 +145,17 @@ TEST_F(PayReturn, FirstPackageOnTheSelectionScreenGrantsTheRole) {
 }
 
 TEST_F(PayReturn, FirstPackageInTheShopMarksTheCardBought) {
-    runScene(ShopScene::scene(0, 0));
+    runScene(ShopScene::scene(ShopScene::kPackagesPanel, 0));
     ShopScene* shop = state()->liveShopScene;
     ASSERT_NE(shop, nullptr);
-    ASSERT_TRUE(shop->getPackageButton(0)->isVisible());
+    engine::Node* first = buyButton(shop, 0);
+    ASSERT_TRUE(first->isVisible());
     state()->payReturn("02");
-    EXPECT_FALSE(shop->getPackageButton(0)->isVisible());
-    EXPECT_FALSE(shop->getPackageButton(0)->isEnabled());
-    EXPECT_TRUE(shop->getPackageButton(1)->isVisible());
+    EXPECT_FALSE(first->isVisible());
+    EXPECT_FALSE(static_cast<engine::ui::Widget*>(first)->isTouchEnabled());
+    EXPECT_TRUE(buyButton(shop, 1)->isVisible());
     EXPECT_TRUE(settings()->getBoolForKey("GIFT_BUY250001", false));
-    EXPECT_EQ(walletText(shop->getWallet(), WalletBar::kCoins), "6000");
+    EXPECT_EQ(shop->getTopBar().getCoinLabel()->getString(), "6000");
 }
 
 TEST_F(PayReturn, SecondPackageWithNoLiveScreenOnlyGrants) {
@@ -161,15 +167,15 @@ TEST_F(PayReturn, SecondPackageWithNoLiveScreenOnlyGrants) {
 }
 
 TEST_F(PayReturn, ThirdPackageRefreshesTheShopOrEndsTheRunFlow) {
-    runScene(ShopScene::scene(0, 0));
-    ShopScene* shop = state()->liveShopScene;
     db()->setDailyTaskBonusID(230001);
     db()->setDailyTaskBonusID(230002);
+    runScene(ShopScene::scene(0, 0));
+    ShopScene* shop = state()->liveShopScene;
     db()->pendingBonusIds[0] = -1;
     state()->payReturn("04");
-    EXPECT_EQ(shop->getBadgeLabel()->getString(), "1");
-    EXPECT_TRUE(shop->getBadgeLabel()->isVisible());
-    EXPECT_EQ(walletText(shop->getWallet(), WalletBar::kCoins), "4000");
+    EXPECT_EQ(shop->getTopBar().getMailBadgeLabel()->getString(), "1");
+    EXPECT_TRUE(shop->getTopBar().getMailBadgeLabel()->isVisible());
+    EXPECT_EQ(shop->getTopBar().getCoinLabel()->getString(), "4000");
 
     RecordingGameLayer* run = startRun(50);
     state()->pendingGiftOffer = GlobalData::kGiftFlowOffer250003;
