@@ -12,6 +12,7 @@
 #include "engine/storage/FileUtils.h"
 #include "engine/ui/ActionPlayer.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/CheckBox.h"
 #include "engine/ui/ImageView.h"
 #include "engine/ui/LayoutReader.h"
 #include "engine/ui/LoadingBar.h"
@@ -26,7 +27,7 @@ namespace {
 using namespace engine;
 using namespace engine::ui;
 
-enum class Kind { Panel, Button, Image, Text, Number, Bar };
+enum class Kind { Panel, Button, Image, Text, Number, Bar, Switch };
 
 /// A widget named, or (name null) tagged; the screens look each one up among the direct
 /// children of its holder. A null holder name with tag -1 is the layout root.
@@ -123,6 +124,18 @@ const std::vector<Layout>& layouts() {
           {named("shop1_kuang_di"), Kind::Image, kRoot},
           {named("chenrongqi"), Kind::Panel, named("shop1_kuang_di")}},
          {}},
+        {"UI/shezhi.json",
+         {{named("shezhi_tc"), Kind::Button, kRoot},
+          {named("shezhi_ditu"), Kind::Image, kRoot},
+          {named("shezhi_yy"), Kind::Switch, named("shezhi_ditu")},
+          {named("shezhi_yx"), Kind::Switch, named("shezhi_ditu")},
+          {named("shezhi_ajyck"), Kind::Switch, named("shezhi_ditu")},
+          {named("shezhi_ajyck_0"), Kind::Switch, named("shezhi_ditu")},
+          {named("shezhi_yyyx_1"), Kind::Image, named("shezhi_ditu")},
+          {named("shezhi_yyyx_2"), Kind::Image, named("shezhi_ditu")},
+          {named("shezhi_ajyc"), Kind::Image, named("shezhi_ditu")},
+          {named("shezhi_anfz"), Kind::Image, named("shezhi_ditu")}},
+         {}},
         {"UI/warning.json", {}, {"tmdi"}},
         {"UI/xinshou.json",
          {{named("rebornScene_di_2"), Kind::Image, kRoot},
@@ -141,6 +154,7 @@ bool isKind(Widget* w, Kind kind) {
         case Kind::Text: return dynamic_cast<Text*>(w) != nullptr;
         case Kind::Number: return dynamic_cast<TextBMFont*>(w) != nullptr;
         case Kind::Bar: return dynamic_cast<LoadingBar*>(w) != nullptr;
+        case Kind::Switch: return dynamic_cast<CheckBox*>(w) != nullptr;
     }
     return false;
 }
@@ -225,13 +239,14 @@ TEST_F(LayoutsTest, PicturesAndFontsOfEveryWidgetLoadAndButtonsAreOnScreen) {
         if (!root) continue;
         forEachWidget(root, [&](Widget* w) {
             SCOPED_TRACE(w->getName());
-            if (dynamic_cast<ImageView*>(w) || dynamic_cast<Button*>(w) || dynamic_cast<LoadingBar*>(w)) {
+            if (dynamic_cast<ImageView*>(w) || dynamic_cast<Button*>(w) || dynamic_cast<LoadingBar*>(w) ||
+                dynamic_cast<CheckBox*>(w)) {
                 EXPECT_GT(w->getContentSize().width * w->getContentSize().height, 0) << "picture missing";
             }
             if (auto* f = dynamic_cast<TextBMFont*>(w)) {
                 EXPECT_TRUE(FileUtils::getInstance()->isFileExist(f->getFntFile())) << f->getFntFile();
             }
-            if (dynamic_cast<Button*>(w)) {
+            if (dynamic_cast<Button*>(w) || dynamic_cast<CheckBox*>(w)) {
                 Rect box = screenBox(w);
                 EXPECT_TRUE(screen.containsPoint(box.origin) &&
                             screen.containsPoint({box.getMaxX(), box.getMaxY()}))
