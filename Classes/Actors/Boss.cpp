@@ -172,7 +172,7 @@ void Boss::logicJumpDown() {
     landingProbe->setContentSize(getContentSize());
     landingProbe->setPosition(getPositionX(), getPositionY() - kProbeDrop);
     GameLayer* layer = gameLayer();
-    if (layer && layer->examCollision(GameLayer::kSideFeet, landingProbe.get())) {
+    if (layer && layer->examCollision(CourseGround::kFeet, landingProbe.get())) {
         bossState = BState::Running;
         fallSpeed = 0;
     }

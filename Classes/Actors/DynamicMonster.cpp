@@ -324,7 +324,7 @@ void DynamicMonster::stepBomb() {
 
 void DynamicMonster::stepBounce() {
     GameLayer* layer = gameLayer();
-    if (layer && layer->examCollision(GameLayer::kSideFeet, this)) {
+    if (layer && layer->examCollision(CourseGround::kFeet, this)) {
         bounceSpeedY = -kBounceKeep * bounceSpeedY;
         const int truncated = static_cast<int>(bounceSpeedY);
         if (truncated >= -kBounceRest && truncated <= kBounceRest) bounceSpeedY = 0;

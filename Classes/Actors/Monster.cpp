@@ -157,7 +157,7 @@ void Monster::startGiftBurst() {
 void Monster::giftBoomAction(float) {
     if (paused) return;
     GameLayer* layer = gameLayer();
-    if (layer && layer->examCollision(GameLayer::kSideFeet, this)) {
+    if (layer && layer->examCollision(CourseGround::kFeet, this)) {
         const double share = static_cast<double>(RandomSource::next()) / kRandomRange * kLandingRiseShare;
         const float rise = static_cast<float>(share) * engine::Director::getInstance()->getWinSize().height;
         runAction(engine::Sequence::create(engine::MoveBy::create(kLandingRiseSeconds, engine::Vec2(0, rise)),

@@ -184,7 +184,7 @@ void Role::TouchBegan(bool slide) {
     switch (state) {
         case PState::Slip: {
             GameLayer* layer = gameLayer();
-            if (layer && layer->examCollision(GameLayer::kSideHead, this)) return;
+            if (layer && layer->examCollision(CourseGround::kHead, this)) return;
             [[fallthrough]];
         }
         case PState::Running:

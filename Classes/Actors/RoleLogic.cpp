@@ -111,7 +111,7 @@ float Role::catchUpStep() const {
 
 void Role::corretPosition() {
     GameLayer* layer = gameLayer();
-    if (layer && layer->examCollision(GameLayer::kSideFront, this)) {
+    if (layer && layer->examCollision(CourseGround::kFront, this)) {
         stepX = 0;  // held by a wall: the scrolling pushes the runner back
         return;
     }
@@ -127,7 +127,7 @@ void Role::logicRunning() {
     }
     playBody(BodyPose::Run);
     GameLayer* layer = gameLayer();
-    if (layer && layer->examCollision(GameLayer::kSideFeet, this)) {
+    if (layer && layer->examCollision(CourseGround::kFeet, this)) {
         corretPosition();
     } else {
         jumpCount = 1;  // ran off a ledge: the first jump is spent
@@ -154,7 +154,7 @@ void Role::rise() {
     speedY -= info.gravity;
     corretPosition();
     GameLayer* layer = gameLayer();
-    if (layer && layer->examCollision(GameLayer::kSideHead, this)) {
+    if (layer && layer->examCollision(CourseGround::kHead, this)) {
         setRoleState(PState::JumpDown, -1.0f);
         speedY = 0;
         setPositionX(getPositionX() + stepX);
@@ -171,7 +171,7 @@ void Role::logicJumpDown() {
     playBody(BodyPose::JumpFall);
     speedY = std::min(speedY + info.gravity, info.jumpSpeed);
     GameLayer* layer = gameLayer();
-    if (layer && layer->examCollisionForJumpDown(GameLayer::kSideFeet, this, speedY)) {
+    if (layer && layer->examCollisionForJumpDown(CourseGround::kFeet, this, speedY)) {
         setRoleState(PState::Running, -1.0f);
         speedY = 0;
         setPositionX(getPositionX() + stepX);  // last frame's step: no catch-up on the landing frame
@@ -191,7 +191,7 @@ void Role::logicFloating(float dt) {
     corretPosition();
     GameLayer* layer = gameLayer();
     // Leaving Floating plays the fly-over sound (setRoleState), once.
-    if (layer && layer->examCollision(GameLayer::kSideFeet, this)) {
+    if (layer && layer->examCollision(CourseGround::kFeet, this)) {
         setRoleState(PState::Running, -1.0f);
         speedY = 0;
         setPositionX(getPositionX() + stepX);
@@ -210,14 +210,14 @@ void Role::logicFloating(float dt) {
 void Role::logicSlip() {
     jumpCount = 0;
     GameLayer* layer = gameLayer();
-    if (!slideHeld && !(layer && layer->examCollision(GameLayer::kSideHead, this))) {
+    if (!slideHeld && !(layer && layer->examCollision(CourseGround::kHead, this))) {
         setRoleState(PState::Running, -1.0f);
         speedY = 0;
         setPositionX(getPositionX() + stepX);
         return;
     }
     playBody(BodyPose::Crouch);
-    if (layer && layer->examCollision(GameLayer::kSideFeet, this)) {
+    if (layer && layer->examCollision(CourseGround::kFeet, this)) {
         corretPosition();
         setPositionX(getPositionX() + stepX);
     } else {

@@ -212,7 +212,7 @@ void StaticMonster::HogToLand(float) {
     if (getPositionX() - runnerX() > kDropReach) return;
     dropSpeed = std::min(dropSpeed + kDropGravity, kDropSpeedMax);
     GameLayer* layer = gameLayer();
-    if (layer && layer->examCollision(GameLayer::kSideFeet, this)) {
+    if (layer && layer->examCollision(CourseGround::kFeet, this)) {
         dropSpeed = 0;
         unschedule(kDropStep);
         return;

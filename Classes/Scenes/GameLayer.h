@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "Scenes/BossRoll.h"
-#include "Scenes/CourseSurface.h"
+#include "Scenes/CourseGround.h"
 #include "Scenes/TutorialLifts.h"
 #include "engine/base/Ref.h"
 #include "engine/base/Value.h"
@@ -45,8 +45,6 @@ public:
         kShowResult = 2,     ///< the result overlay opens after 1 s
         kShowGiftOffer = 3,  ///< "notification_show_gift" is posted after 1 s
     };
-    /// Sides of a collision query.
-    enum CollisionSide { kSideHead = 0, kSideFeet = 1, kSideFront = 3 };
 
     static constexpr float kCourseLead = 500;          ///< points of course kept beyond the screen's right edge
 
@@ -87,7 +85,7 @@ public:
     /// Leaves the bonus course for the normal course (the tutorial course in the tutorial run).
     void levelBnousMap();
 
-    // --- collision ---------------------------------------------------------------
+    // --- collision (answered by the course's ground; sides CourseGround::Side) ------
     /// Contact of one side of the node's box (position and content size, in layer
     /// coordinates) with blocks, then platforms; may put the node flush against the surface.
     bool examCollision(int side, engine::Node* node);
@@ -131,12 +129,14 @@ public:
     ActorList& getPropsList() { return props; }
     ActorList& getBlocksList() { return blocks; }
     /// Object dictionaries, x in layer coordinates.
-    const std::vector<CourseSurface>& getPlatforms() const { return platforms; }
-    const std::vector<CourseSurface>& getLatentBridges() const { return latentBridges; }
+    const std::vector<CourseSurface>& getPlatforms() const { return ground.getPlatforms(); }
+    const std::vector<CourseSurface>& getLatentBridges() const { return ground.getLatentBridges(); }
     /// Map objects waiting to become actors, oldest first; the frame step spawns at
     /// most five a frame from the front.
     const std::deque<engine::ValueMap>& getPendingSpawns() const { return pendingSpawns; }
-    const std::vector<engine::Sprite*>& getBridgePieces() const { return bridgePieces; }
+    const std::vector<engine::Sprite*>& getBridgePieces() const { return ground.getBridgePieces(); }
+    /// The course's solid ground (tests lay their own platforms and bridges on it).
+    CourseGround& getGround() { return ground; }
     /// The maps on the course in laying order; each knows its file name.
     const std::vector<engine::TileMap*>& getLaidMaps() const { return laidMaps; }
 
@@ -167,14 +167,12 @@ protected:
     int specialMapCount = 0;  ///< maps laid since the boss or bonus course began
     bool secondHalfPending = false;
     std::string pendingSecondHalf;
-    std::vector<CourseSurface> platforms;
-    std::vector<CourseSurface> latentBridges;
-    std::vector<engine::Sprite*> bridgePieces;
     std::deque<engine::ValueMap> pendingSpawns;
     std::vector<engine::TileMap*> laidMaps;
     ActorList monsters;
     ActorList props;
     ActorList blocks;
+    CourseGround ground{*this, blocks};
     float courseEnd = 0;                     ///< layer x at which the next map is laid
     std::unique_ptr<RandNum> familyBags[4];  ///< E, M, H, D
 

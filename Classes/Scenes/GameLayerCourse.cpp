@@ -6,7 +6,6 @@
 #include "Scenes/ReadyScene.h"
 #include "Services/RandNum.h"
 #include "engine/base/Log.h"
-#include "engine/render/Sprite.h"
 #include "engine/scene/Director.h"
 #include "engine/tilemap/TileMap.h"
 
@@ -17,11 +16,7 @@ constexpr int kBonusMaps = 11;
 constexpr int kBossMapCycle = 12;
 constexpr int kCourseRepeatFrom = 40;   // course position read after the last one
 constexpr int kCourseLast = 80;         // last course position read on the first pass
-constexpr int kBridgeStep = 32;         // points per bridge piece
-constexpr float kBridgeReach = 1200;    // points ahead of the runner within which bridges are built
-constexpr float kBridgePieceDrop = 16;  // points from the bridge's height to a piece's centre
 constexpr int kMapZ = 0;
-constexpr int kBridgeZ = 1;
 
 enum ObjectType { kPlatform = 0, kBridge = 1 };
 
@@ -156,9 +151,9 @@ void GameLayer::generateMap(const std::string& fileName) {
     for (const engine::ValueMap& object : objects->objects) {
         const int type = engine::valueAt(object, "type").asInt();
         if (type == kPlatform) {
-            platforms.push_back(CourseSurface::fromObject(object, courseEnd));
+            ground.addPlatform(CourseSurface::fromObject(object, courseEnd));
         } else if (type == kBridge) {
-            latentBridges.push_back(CourseSurface::fromObject(object, courseEnd));
+            ground.addLatentBridge(CourseSurface::fromObject(object, courseEnd));
         } else if (Monster::isBlock(type)) {
             pendingSpawns.push_back(shifted(object, courseEnd));
         }
@@ -175,25 +170,7 @@ void GameLayer::generateMap(const std::string& fileName) {
 }
 
 void GameLayer::generateBridges() {
-    const float runnerX = getRunnerX();
-    std::erase_if(latentBridges, [&](const CourseSurface& bridge) {
-        const float x = bridge.x;
-        if (!(bridge.right() - runnerX > 0 && x - runnerX < kBridgeReach)) return false;
-        platforms.push_back(bridge);
-        const int n = static_cast<int>(bridge.width / kBridgeStep);
-        const float y = bridge.height - kBridgePieceDrop;
-        for (int i = -1; i <= n; ++i) {
-            const char* picture = i == -1  ? "pictures/bridge01.png"
-                                  : i == n ? "pictures/bridge03.png"
-                                           : "pictures/bridge02.png";
-            engine::Sprite* piece = engine::Sprite::create(picture);
-            if (!piece) continue;
-            piece->setPosition(x + static_cast<float>(kBridgeStep * i), y);
-            addChild(piece, kBridgeZ);
-            bridgePieces.push_back(piece);
-        }
-        return true;
-    });
+    ground.buildBridgesNear(getRunnerX());
 }
 
 void GameLayer::clearOldMap() {
@@ -204,9 +181,7 @@ void GameLayer::clearOldMap() {
     dropNodes(monsters, goneNode);
     dropNodes(blocks, goneNode);
     dropNodes(props, goneNode);
-    std::erase_if(platforms, [layerX](const CourseSurface& p) { return p.right() + layerX <= 0; });
-    dropNodes(bridgePieces, goneNode);
-    std::erase_if(latentBridges, [layerX](const CourseSurface& b) { return b.right() + layerX < 0; });
+    ground.dropBehind(layerX);
     dropNodes(laidMaps, [layerX](engine::TileMap* map) {
         return map->getPositionX() + map->getContentSize().width + layerX < 0;
     });
@@ -217,10 +192,8 @@ void GameLayer::clearNowMap() {
     dropAllNodes(monsters);
     dropAllNodes(props);
     dropAllNodes(blocks);
-    platforms.clear();
+    ground.clear();
     pendingSpawns.clear();
-    latentBridges.clear();
-    dropAllNodes(bridgePieces);
     dropAllNodes(laidMaps);
     releaseDepartedActors();
 }

@@ -23,9 +23,7 @@ public:
     using GameLayer::courseEnd;
     using GameLayer::courseIndex;
     using GameLayer::courseMode;
-    using GameLayer::latentBridges;
     using GameLayer::paused;
-    using GameLayer::platforms;
     using GameLayer::runMode;
     using GameLayer::scrollStop;
     using GameLayer::secondHalfPending;

@@ -68,7 +68,7 @@ TEST_F(BossFight, FallsOntoTheGroundAndStaysAtItsScreenPlace) {
     const Case cases[] = {{kGround, 0}, {300, 0}, {kGround, -2500}, {40, -777}};
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "ground " << c.ground << ", layer x " << c.layerX);
-        layer->platforms.clear();
+        layer->getGround().clear();
         layer->setPositionX(c.layerX);
         addGround(c.ground);
         Boss* boss = addBoss();

@@ -43,7 +43,7 @@ protected:
     }
 
     /// A solid platform whose top is at `top`, under the whole stretch near the runner.
-    void addGround(float top) { layer->platforms.push_back({0, runnerX - 5000, top - 100, 20000, 100}); }
+    void addGround(float top) { layer->getGround().addPlatform({0, runnerX - 5000, top - 100, 20000, 100}); }
 
     /// From now on the item table is `text`; the other tables stay the packaged ones.
     void usePropsItems(const std::string& text) { usePackagedDataWith({{"propsItems.json", text}}); }

@@ -88,7 +88,7 @@ protected:
 
     /// A solid rectangle of the platform list (layer coordinates, bottom-left corner).
     void addPlatform(float x, float y, float width, float height) {
-        layer->platforms.push_back({0, x, y, width, height});
+        layer->getGround().addPlatform({0, x, y, width, height});
     }
 
     /// A runner of `roleId` on a long floor, standing at its screen place.

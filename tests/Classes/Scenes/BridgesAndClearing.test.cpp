@@ -45,7 +45,7 @@ TEST_F(BridgesAndClearing, BridgesAreBuiltOnlyBetweenTheRunnerAndTheNext1200Poin
         CourseHarness* layer = startLayer(1, "0");
         layer->setPositionX(-300);
         const float runnerX = layer->getRunnerX();
-        layer->latentBridges.push_back(rectObject(1, runnerX + c.leftAhead, 0, c.width, 96));
+        layer->getGround().addLatentBridge(rectObject(1, runnerX + c.leftAhead, 0, c.width, 96));
         layer->generateBridges();
         EXPECT_EQ(layer->getLatentBridges().empty(), c.built);
         EXPECT_EQ(layer->getPlatforms().size(), c.built ? 1u : 0u);
@@ -57,8 +57,8 @@ TEST_F(BridgesAndClearing, BridgesAreBuiltOnlyBetweenTheRunnerAndTheNext1200Poin
 TEST_F(BridgesAndClearing, ABridgeOf96PointsHasALeftEndThreeMiddlePiecesAndARightEnd) {
     CourseHarness* layer = startLayer(1, "0");
     const float x = layer->getRunnerX() + 100;
-    layer->latentBridges.push_back(rectObject(1, x, 0, 96, 96));
-    layer->latentBridges.push_back(rectObject(1, x + 5000, 0, 64, 96));  // too far: stays latent
+    layer->getGround().addLatentBridge(rectObject(1, x, 0, 96, 96));
+    layer->getGround().addLatentBridge(rectObject(1, x + 5000, 0, 64, 96));  // too far: stays latent
     layer->generateBridges();
     const auto& pieces = layer->getBridgePieces();
     ASSERT_EQ(pieces.size(), 5u);
@@ -99,8 +99,8 @@ TEST_F(BridgesAndClearing, ClearingDropsWhatIsWhollyLeftOfTheScreen) {
         layer->getMonstersList().push_back(monster);
         layer->getPropsList().push_back(prop);
         layer->getBlocksList().push_back(block);
-        layer->platforms.push_back(rectObject(0, c.right - 300, 0, 300, 100));
-        layer->latentBridges.push_back(rectObject(1, c.right - 64, 0, 64, 96));
+        layer->getGround().addPlatform(rectObject(0, c.right - 300, 0, 300, 100));
+        layer->getGround().addLatentBridge(rectObject(1, c.right - 64, 0, 64, 96));
 
         layer->clearOldMap();
         EXPECT_EQ(layer->getMonstersList().empty(), c.nodeGone);
@@ -115,7 +115,7 @@ TEST_F(BridgesAndClearing, ClearingDropsWhatIsWhollyLeftOfTheScreen) {
 
 TEST_F(BridgesAndClearing, ClearingDropsBridgePiecesAndMapsAtTheirOwnEdges) {
     CourseHarness* layer = startLayer(1, "0");
-    layer->latentBridges.push_back(rectObject(1, layer->getRunnerX(), 0, 32, 96));
+    layer->getGround().addLatentBridge(rectObject(1, layer->getRunnerX(), 0, 32, 96));
     layer->generateBridges();
     ASSERT_EQ(layer->getBridgePieces().size(), 3u);  // at x, x - 32 and x + 32
     layer->generateMap("Maps/start11.tmx");
@@ -139,7 +139,7 @@ TEST_F(BridgesAndClearing, ClearingTheWholeCourseKeepsOtherNodesAndTheCourseCoun
     drawAlways(0);
     CourseHarness* layer = startLayer(1, "0111");
     layer->request(5);
-    layer->latentBridges.push_back(rectObject(1, layer->getRunnerX(), 0, 64, 96));
+    layer->getGround().addLatentBridge(rectObject(1, layer->getRunnerX(), 0, 64, 96));
     layer->generateBridges();
     Monster* monster = addBox(layer, 100, 10);
     layer->getMonstersList().push_back(monster);

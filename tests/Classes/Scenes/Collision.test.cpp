@@ -8,9 +8,9 @@
 
 namespace {
 
-constexpr int kHead = GameLayer::kSideHead;
-constexpr int kFeet = GameLayer::kSideFeet;
-constexpr int kFront = GameLayer::kSideFront;
+constexpr int kHead = CourseGround::kHead;
+constexpr int kFeet = CourseGround::kFeet;
+constexpr int kFront = CourseGround::kFront;
 
 struct Box {
     float x, y, w, h;
@@ -30,7 +30,7 @@ protected:
         node->setPosition(b.x, b.y);
         node->setContentSize(engine::Size(b.w, b.h));
     }
-    void addPlatform(const Box& b) { layer->platforms.push_back({0, b.x, b.y, b.w, b.h}); }
+    void addPlatform(const Box& b) { layer->getGround().addPlatform({0, b.x, b.y, b.w, b.h}); }
     /// A block whose bounding box is `b`: anchored at its lower-left corner.
     Monster* addBlock(const Box& b) {
         Monster* block = StaticMonster::create(Monster::Block1);
@@ -157,7 +157,7 @@ TEST_F(Collision, FeetTestPushesBackFromABlockInFrontWithoutLandingOnIt) {
     addPlatform({0, 0, 380, 230});
     place({380, 230, 30, 80});
     EXPECT_FALSE(layer->examCollision(kFeet, node)) << "the pushed box would overlap this platform";
-    layer->platforms.clear();
+    layer->getGround().clear();
     addPlatform({405, 0, 100, 230});
     place({380, 230, 30, 80});
     EXPECT_TRUE(layer->examCollision(kFeet, node)) << "the box as it was overlaps this platform";
@@ -174,7 +174,7 @@ TEST_F(Collision, FallingBoxLandsWhenThisFramesFallReachesTheSurface) {
     for (bool onBlock : {false, true}) {
         for (const Case& c : cases) {
             SCOPED_TRACE(std::string(c.what) + (onBlock ? " on a block" : " on a platform"));
-            layer->platforms.clear();
+            layer->getGround().clear();
             layer->getBlocksList().clear();
             if (onBlock) {
                 addBlock({100, 0, 200, 128});
