@@ -4,6 +4,7 @@
 
 #include "Data/DBManager.h"
 #include "Data/GlobalData.h"
+#include "Data/ItemGrant.h"
 #include "Scenes/GameLayer.h"
 #include "Scenes/GameScene.h"
 #include "Scenes/ReadyScene.h"
@@ -15,40 +16,12 @@
 
 namespace {
 
-constexpr int kCoinItem = 160002;
-constexpr int kDiamondItem = 160003;
 constexpr int kPackageRoles[] = {110005, 110009};
 constexpr int kRevivePackCoins = 1500;
 constexpr int kRevivePackDiamonds = 20;
 constexpr int kShortRunMetres = 1000;  // a run this short goes on to the next package offer
 constexpr int kFirstDiamondOffer = 6;
 constexpr int kLastDiamondOffer = 11;
-
-/// The prop index an item id adds to, or -1.
-int propIndexOfItem(int itemId) {
-    switch (itemId) {
-        case 160026: return 1;  // start dash 400 m
-        case 160027: return 2;  // start dash 1500 m
-        case 160018: return 3;  // shield
-        case 160028: return 4;  // death dash 200 m
-        case 160029: return 5;  // death dash 700 m
-        default: return -1;
-    }
-}
-
-/// Money and props of one item/number pair; false for an item that is neither.
-bool grantGoods(DBManager* db, int itemId, int number) {
-    if (itemId == kCoinItem) {
-        db->setMoney(0, number, 0);
-    } else if (itemId == kDiamondItem) {
-        db->setMoney(0, 0, number);
-    } else if (int prop = propIndexOfItem(itemId); prop >= 0) {
-        db->setPropNumByIndex(prop, number);
-    } else {
-        return false;
-    }
-    return true;
-}
 
 void grantPackageItem(DBManager* db, int itemId, int number) {
     for (int roleId : kPackageRoles) {
@@ -63,7 +36,7 @@ void grantPackageItem(DBManager* db, int itemId, int number) {
         }
         return;
     }
-    grantGoods(db, itemId, number);
+    ItemGrant::grant(*db, itemId, number);
 }
 
 /// Grants a gift package and saves; the row's one-time mark.
@@ -169,7 +142,7 @@ void GlobalData::payReturn(const char* code) {
     } else if (c == "01") {
         LandPackage land;
         db->getLandPackageByID(1, land);
-        for (int i = 0; i < 7; ++i) grantGoods(db, land.items[i], land.numbers[i]);
+        for (int i = 0; i < 7; ++i) ItemGrant::grant(*db, land.items[i], land.numbers[i]);
         db->saveGameConfig();
         if (liveReadyScene) liveReadyScene->getUpdateNum(nullptr);
         return;
