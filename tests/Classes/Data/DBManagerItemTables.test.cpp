@@ -197,16 +197,19 @@ TEST_F(ItemTables, BossPrizesMapItemsToObjectKinds) {
 
 TEST_F(ItemTables, DrawAndLoginTables) {
     int covered = 0;
+    int tutorialPrize = 0;  // the item of the row holding the tutorial's roll
     for (int i = 1; i <= 23; ++i) {
         GiftData gift;
         db()->getDrawGiftByIndex(i, gift);
         SCOPED_TRACE(i);
-        EXPECT_EQ(gift.lower, covered + 1);  // rolls 1..1000 are covered once each
+        EXPECT_EQ(gift.lower, covered + 1);  // rolls 1..250 (the reel's) are covered once each
         EXPECT_GE(gift.upper, gift.lower);
         EXPECT_GT(gift.number, 0);
+        if (gift.lower <= 218 && 218 <= gift.upper) tutorialPrize = gift.item;
         covered = gift.upper;
     }
-    EXPECT_EQ(covered, 1000);
+    EXPECT_EQ(covered, 250);
+    EXPECT_TRUE(tutorialPrize >= 140001 && tutorialPrize <= 140009) << "the tutorial promises a new partner";
     for (int day = 1; day <= 7; ++day) {
         int item = 0, number = 0;
         db()->getDailyBonusByID(day, item, number);
