@@ -1,4 +1,4 @@
-// The packaged layouts of a run hold every widget their screens look up, of the kind the
+// The packaged layouts of the run and the pet draw hold every widget their screens look up, of the kind the
 // screen uses it as and under the holder it is looked up in, and the named actions the
 // screens play; the widgets sit where the screens' hard-wired tutorial frames expect them.
 #include <gtest/gtest.h>
@@ -7,6 +7,7 @@
 #include <cmath>
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/storage/FileUtils.h"
@@ -47,9 +48,16 @@ struct Expected {
 };
 
 struct Layout {
+    Layout(const char* file, std::vector<Expected> widgets, std::vector<const char*> actions,
+           Size rootSize = {960, 640}, std::vector<const char*> loops = {})
+        : file(file), widgets(std::move(widgets)), actions(std::move(actions)), rootSize(rootSize),
+          loops(std::move(loops)) {}
+
     const char* file;
     std::vector<Expected> widgets;
     std::vector<const char*> actions;  // each plays once and calls back at its end
+    Size rootSize;                     // what the screen places: a whole screen, or a card or row of its own
+    std::vector<const char*> loops;    // actions that play round and round
 };
 
 const std::vector<Layout>& layouts() {
@@ -142,6 +150,67 @@ const std::vector<Layout>& layouts() {
           {named("rebornScene_fh_0_0"), Kind::Button, named("rebornScene_di_2")},
           {named("rebornScene_fh_0"), Kind::Button, named("rebornScene_di_2")}},
          {"xinshou", "xinshou 2"}},
+        {"UI/petchouqu.json",
+         {{named("petchouqu_di"), Kind::Image, kRoot},
+          {named("petchouqu_label"), Kind::Text, named("petchouqu_di")},
+          {named("petchouqu_shuzi"), Kind::Number, named("petchouqu_di")},
+          {named("petchouqu_xiaohao"), Kind::Text, named("petchouqu_di")},
+          {named("petchouqu_tc"), Kind::Button, named("petchouqu_di")},
+          {named("petchouqu_tiao"), Kind::Image, named("petchouqu_di")},
+          {named("petchouqu_qiu"), Kind::Image, named("petchouqu_tiao")},
+          {named("panel_tag"), Kind::Panel, kRoot}},
+         {"qiu"},
+         {960, 640},
+         {"deng", "jiantou"}},
+        {"UI/petchouqu_0.json",
+         {{named("card"), Kind::Image, kRoot},
+          {named("Image_14"), Kind::Image, named("card")},
+          {named("cark_s"), Kind::Image, named("card")},
+          {named("card_1"), Kind::Image, named("card")},
+          {named("Label_12"), Kind::Number, kRoot}},
+         {},
+         {164, 230}},
+        {"UI/petget.json",
+         {{named("donghua2"), Kind::Image, kRoot},
+          {named("petget_dianw"), Kind::Button, named("donghua2")},
+          {named("petget_cwt"), Kind::Panel, named("donghua2")},
+          {named("rebornScene_continue"), Kind::Button, kRoot},
+          {named("rebornScene_back"), Kind::Button, kRoot}},
+         {"chuchang", "tingliu"}},
+        {"UI/petgetContent.json",
+         {{named("petgetContent_di"), Kind::Image, kRoot},
+          {named("petgetContent_mz"), Kind::Image, named("petgetContent_di")},
+          {named("petgetContent_nk"), Kind::Panel, kRoot},
+          {named("petgetContent_di"), Kind::Image, named("petgetContent_nk")},
+          {named("Label_12"), Kind::Number, named("petgetContent_nk")},
+          {named("Image_7"), Kind::Image, named("petgetContent_nk")},
+          {named("petgetContent_dw"), Kind::Image, named("petgetContent_tu")},
+          {named("xuanzhuan"), Kind::Button, kRoot}},
+         {},
+         {200, 350}},
+        {"UI/petgetContent_0.json",
+         {{named("petgetContent_di"), Kind::Image, kRoot},
+          {named("petgetContent_mz"), Kind::Image, named("petgetContent_di")},
+          {named("Label_up"), Kind::Text, named("petgetContent_di")},
+          {named("Label_down"), Kind::Text, named("petgetContent_di")},
+          {named("xuanzhuan_0"), Kind::Button, kRoot}},
+         {},
+         {200, 350}},
+        {"UI/messagePanel2.json",
+         {{named("donghua3"), Kind::Image, kRoot},
+          {named("messagePanel1_kuang"), Kind::Image, named("donghua3")},
+          {named("messagePanel1_cengrongqi"), Kind::Panel, named("messagePanel1_kuang")},
+          {named("messagePanel1_anniu_02"), Kind::Button, named("donghua3")},
+          {named("messagePanel1_exit"), Kind::Button, named("donghua3")}},
+         {"messagep2_donghua"}},
+        {"UI/messageContent2.json",
+         {{named("messagePanel1_dikuang_1"), Kind::Image, kRoot},
+          {named("Label_bonus"), Kind::Text, named("messagePanel1_dikuang_1")},
+          {named("Label_coin"), Kind::Text, named("messagePanel1_dikuang_1")},
+          {named("Label_diamond"), Kind::Text, named("messagePanel1_dikuang_1")},
+          {named("Button_11"), Kind::Button, named("messagePanel1_dikuang_1")}},
+         {},
+         {650, 92}},
     };
     return all;
 }
@@ -214,7 +283,7 @@ TEST_F(LayoutsTest, EveryLookedUpWidgetIsUnderItsHolderWithItsKind) {
         SCOPED_TRACE(layout.file);
         Widget* root = load(layout.file);
         if (!root) continue;
-        EXPECT_EQ(root->getContentSize(), Size(960, 640)) << "screens place the root as a 960 x 640 layout";
+        EXPECT_EQ(root->getContentSize(), layout.rootSize) << "screens place the root by its size";
         for (const Expected& e : layout.widgets) {
             SCOPED_TRACE(describe(e.widget) + " in " + describe(e.holder));
             Widget* holder = findHolder(root, e.holder);
@@ -272,6 +341,8 @@ TEST_F(LayoutsTest, WidgetsSitInsideTheFramesTheTutorialHintsDraw) {
         {"UI/dailytask.json", "jinbishuzi", Rect(480 + 40, 320 - 89, 193, 109)},
         {"UI/shop1.json", "shop1_fh_di", Rect(480 - 310 - 60, 490 - 35, 120, 65)},
         {"UI/shop1.json", "shop1_goumaitl_di_0", Rect(480 + 310 - 60, 490 - 35, 120, 65)},
+        {"UI/petchouqu.json", "petchouqu_qiu", Rect(480 + 145 - 48, 320 - 50 - 50, 96, 101)},
+        {"UI/petget.json", "rebornScene_back", Rect(480 - 145 - 85, 320 - 230 - 35, 170, 65)},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.file) + " " + c.widget);
@@ -295,6 +366,19 @@ TEST_F(LayoutsTest, NamedActionsPlayOnceAndCallBackAtTheirEnd) {
             ASSERT_TRUE(ActionPlayer::getInstance()->playAction(layout.file, name, [&ends] { ++ends; }));
             stepFrames(kTenSeconds);
             EXPECT_EQ(ends, 1) << "a screen waits for this end";
+        }
+    }
+}
+
+TEST_F(LayoutsTest, LoopingActionsPlayWithoutEnd) {
+    for (const Layout& layout : layouts()) {
+        for (const char* name : layout.loops) {
+            SCOPED_TRACE(std::string(layout.file) + " " + name);
+            if (!load(layout.file)) continue;
+            int ends = 0;
+            ASSERT_TRUE(ActionPlayer::getInstance()->playAction(layout.file, name, [&ends] { ++ends; }));
+            stepFrames(600);
+            EXPECT_EQ(ends, 0) << "it goes on while its screen is open";
         }
     }
 }

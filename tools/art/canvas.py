@@ -1,5 +1,7 @@
 """A supersampled drawing surface: shapes are drawn at 4x and scaled down, which
 gives smooth edges with PIL's plain rasteriser."""
+import math
+
 from PIL import Image, ImageDraw
 
 SS = 4
@@ -31,6 +33,15 @@ class Canvas:
         self.draw.polygon(pts, fill=fill)
         if outline and width:
             self.draw.line(pts + [pts[0]], fill=outline, width=int(width * SS), joint="curve")
+
+    def star(self, cx, cy, outer, inner, tips, fill, outline=None, width=0):
+        """A star of `tips` points around (cx, cy), the first pointing up."""
+        points = []
+        for i in range(tips * 2):
+            r = outer if i % 2 == 0 else inner
+            a = -math.pi / 2 + i * math.pi / tips
+            points.append((cx + r * math.cos(a), cy + r * math.sin(a)))
+        self.polygon(points, fill, outline, width)
 
     def line(self, points, fill, width=1):
         self.draw.line([(x * SS, y * SS) for x, y in points], fill=fill, width=int(width * SS), joint="curve")

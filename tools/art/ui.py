@@ -108,18 +108,6 @@ def ring(size, colour, striped=False):
     return c.result()
 
 
-def card(colour, size=(150, 200), back=False):
-    w, h = size
-    c = Canvas(w, h)
-    c.rect(2, 2, w - 2, h - 2, colour, WHITE, 4, radius=14)
-    if back:
-        for k in range(5):
-            c.circle(w / 2, h / 2, 10 + k * 12, None, lighter(colour, 0.4), 3)
-    else:
-        c.rect(12, 12, w - 12, h - 12, lighter(colour, 0.55), radius=10)
-    return c.result()
-
-
 def grade(letter, colour):
     image = Canvas(120, 120).result()
     caption(image, letter, 84, colour, WHITE, 5)
@@ -130,13 +118,6 @@ def bar(w, h, colour):
     c = Canvas(w, h)
     c.rect(1, 1, w - 1, h - 1, colour, darker(colour, 0.6), 2, radius=h / 2 - 1)
     c.rect(4, 3, w - 4, h * 0.45, lighter(colour, 0.4), radius=h / 4)
-    return c.result()
-
-
-def joystick_ball(size=80):
-    c = Canvas(size, size)
-    c.circle(size / 2, size / 2, size / 2 - 3, rgba("#ff5252"), INK, 3)
-    c.circle(size * 0.38, size * 0.36, size * 0.12, rgba("#ffffff", 200))
     return c.result()
 
 
@@ -160,10 +141,6 @@ ORANGE, BLUE, GREEN, PURPLE, RED, TEAL, CREAM = (rgba("#ff9f43"), rgba("#4a9ff5"
 
 PICTURES = {
     "LV.png": lambda: labelled(Canvas(56, 36).result(), "LV", 28, rgba("#ffe082"), INK),
-    "card_2.png": lambda: card(PURPLE), "card_3.png": lambda: card(BLUE), "card_4.png": lambda: card(GREEN),
-    "card_5.png": lambda: card(ORANGE),
-    "card_a.png": lambda: card(PURPLE, back=True), "card_b.png": lambda: card(BLUE, back=True),
-    "card_c.png": lambda: card(GREEN, back=True),
     "common_button_red.png": lambda: button(160, 66, RED),
     "common_jb_di.png": lambda: panel(200, 350, CREAM, rgba("#d9a25f")),
     "common_js_di2.png": lambda: panel(200, 350, rgba("#ffe3a3"), rgba("#e08a00")),
@@ -194,8 +171,6 @@ PICTURES = {
     "petScene_cq_anniu2.png": lambda: button(180, 66, GREEN, pressed=True),
     "petScene_dj_di.png": lambda: ring(180, ORANGE),
     "petScene_s_di.png": lambda: panel(269, 217, rgba("#fbe9e7"), rgba("#a1665e")),
-    "petchouqu_yaoganqiu.png": lambda: joystick_ball(),
-    "petchouqutiao_xkdi.png": lambda: panel(620, 220, WHITE, WHITE, 24),
     "petget_cwxx.png": lambda: panel(200, 250, rgba("#fff8e1"), ORANGE),
     "rankingScene_hg_1.png": lambda: crown(rgba("#ffd54f")), "rankingScene_hg_2.png": lambda: crown(rgba("#cfd8dc")),
     "rankingScene_hg_3.png": lambda: crown(rgba("#d7a86e")), "rankingScene_hg_4.png": lambda: crown(rgba("#90a4ae")),
