@@ -52,11 +52,11 @@ struct HintRow {
     int tag;  ///< kNoTag for none
 };
 
-constexpr int kTap = GuideTouchLayer::kRunTap;
-constexpr int kHold = GuideTouchLayer::kRunHold;
-constexpr int kHint = GuideTouchLayer::kRunHint;
-constexpr int kTour = GuideTouchLayer::kPanelTour;
-constexpr int kBubble = GuideTouchLayer::kBubble;
+constexpr int kTap = GuideKind::RunTap;
+constexpr int kHold = GuideKind::RunHold;
+constexpr int kHint = GuideKind::RunHint;
+constexpr int kTour = GuideKind::PanelTour;
+constexpr int kBubble = GuideKind::Bubble;
 constexpr engine::Rect kNoArea{};
 constexpr engine::Vec2 kAtSpot{};
 constexpr const char* kLeftPicture = "UI/UI/gameScene_left.png";

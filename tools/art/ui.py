@@ -71,14 +71,6 @@ def lock(size=48):
     return c.result()
 
 
-def cursor(size=64):
-    c = Canvas(size, size)
-    s = size
-    c.polygon([(s * 0.3, s * 0.05), (s * 0.3, s * 0.7), (s * 0.45, s * 0.58), (s * 0.58, s * 0.9), (s * 0.7, s * 0.85),
-               (s * 0.57, s * 0.55), (s * 0.78, s * 0.55)], WHITE, INK, 2.5)
-    return c.result()
-
-
 def arrow_line(w, h, colour=rgba("#ffeb3b")):
     c = Canvas(w, h)
     for k in range(6):
@@ -145,11 +137,9 @@ PICTURES = {
     "common_jb_di.png": lambda: panel(200, 350, CREAM, rgba("#d9a25f")),
     "common_js_di2.png": lambda: panel(200, 350, rgba("#ffe3a3"), rgba("#e08a00")),
     "common_zuanshi.png": lambda: diamond(44),
-    "cursor.png": lambda: cursor(),
     "di.png": lambda: panel(560, 80, rgba("#fff0c2"), rgba("#e0a040"), 12),
     "gameScene_bonus.png": lambda: labelled(panel(120, 48, ORANGE, radius=20), "奖励", 24),
     "gameScene_daojuanniu.png": lambda: run_button("jump", 146),
-    "gameScene_duihuak.png": lambda: panel(360, 140, rgba("#ffffff", 235), rgba("#4a9ff5"), 24),
     "gameScene_left.png": lambda: run_button("slide"),
     "gameScene_right.png": lambda: run_button("jump"),
     "gameScene_loading1.png": lambda: bar(300, 30, rgba("#8d6e63")),

@@ -64,7 +64,7 @@ TEST_F(GuideLifts, HudItemsGoAboveTheDimAndComeBack) {
 
 TEST_F(GuideLifts, ALiftedRunButtonAnswersToTheOverlay) {
     // The tap overlay lifts the right button as it opens.
-    GuideTouchLayer* overlay = GuideTouchLayer::create(GuideTouchLayer::kRunTap, {}, {}, "", "", 1.0f, 1.0f, 0);
+    GuideTouchLayer* overlay = GuideTouchLayer::create(GuideKind::RunTap, {}, {}, "", "", 1.0f, 1.0f, 0);
     ASSERT_NE(overlay, nullptr);
     engine::RefPtr<GuideTouchLayer> kept(overlay);
     stage()->addChild(overlay, 125);

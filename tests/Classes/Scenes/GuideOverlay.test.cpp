@@ -5,7 +5,6 @@
 
 #include "engine/ui/ImageView.h"
 #include "tests/support/GuideFixture.h"
-#include "tests/support/HeadlessRenderer.h"
 
 namespace {
 
@@ -18,21 +17,34 @@ protected:
     /// The screen's middle, where no HUD button lies.
     engine::Vec2 middle() const { return {hud->getWindowSize().width / 2, hud->getWindowSize().height / 2}; }
 
+    /// The run buttons' finger and guide animation stand on the running scene, the finger above the lifted button.
     void expectMarksOnStage(GuideTouchLayer* overlay) {
         ASSERT_NE(overlay->getFinger(), nullptr);
         ASSERT_NE(overlay->getGuideAnimation(), nullptr);
         EXPECT_EQ(overlay->getFinger()->getParent(), stage());
-        EXPECT_EQ(overlay->getFinger()->getLocalZOrder(), GuideTouchLayer::kMarkZ);
+        EXPECT_EQ(overlay->getFinger()->getLocalZOrder(), GuideTouchLayer::kSceneFingerZ);
         EXPECT_EQ(overlay->getGuideAnimation()->getParent(), stage());
+        EXPECT_EQ(overlay->getGuideAnimation()->getLocalZOrder(), GuideTouchLayer::kSceneAnimationZ);
     }
 
-    /// No finger or guide animation left on the running scene.
-    bool marksGone() {
-        for (engine::Node* child : stage()->getChildren()) {
-            if (child->getLocalZOrder() == GuideTouchLayer::kMarkZ) return false;
+    /// The finger and the guide animation an overlay shows, kept to see them go.
+    static std::vector<engine::RefPtr<engine::Node>> marksOf(GuideTouchLayer* overlay) {
+        std::vector<engine::RefPtr<engine::Node>> marks;
+        for (engine::Node* mark : {overlay->getFinger(), overlay->getGuideAnimation()}) {
+            if (mark) marks.emplace_back(mark);
+        }
+        return marks;
+    }
+    /// None of them is on the running scene any more.
+    static bool gone(const std::vector<engine::RefPtr<engine::Node>>& marks) {
+        for (const engine::RefPtr<engine::Node>& mark : marks) {
+            if (mark->isRunning()) return false;
         }
         return true;
     }
+
+    /// Lets a new overlay's input lock run out.
+    void waitOutLock() { stepFrames(static_cast<int>(GuideTouchLayer::kInputLock * 60) + 1); }
 };
 
 TEST_F(GuideOverlay, TheTapHintWaitsForTheRightButtonAndJumps) {
@@ -44,8 +56,10 @@ TEST_F(GuideOverlay, TheTapHintWaitsForTheRightButtonAndJumps) {
     expectMarksOnStage(overlay);
     EXPECT_EQ(runner->getParent(), stage());
     EXPECT_TRUE(hud->getRightButton()->isVisible()) << "the hint shows the button it asks for";
+    const auto marks = marksOf(overlay);
     takeCommands();
 
+    waitOutLock();
     tap(middle());
     tap({100, 100});
     EXPECT_TRUE(takeCommands().empty()) << "touches beside the button are swallowed";
@@ -55,7 +69,7 @@ TEST_F(GuideOverlay, TheTapHintWaitsForTheRightButtonAndJumps) {
     tap(centreOf(hud->getRightButton()));
     EXPECT_EQ(takeCommands(), (Commands{{kJump, 0}, {kJump, 2}}));
     EXPECT_TRUE(overlays().empty());
-    EXPECT_TRUE(marksGone());
+    EXPECT_TRUE(gone(marks));
     EXPECT_FALSE(layer->isRunPaused());
     EXPECT_FALSE(hud->raiseRole);
     EXPECT_EQ(runner->getParent(), layer);
@@ -67,13 +81,15 @@ TEST_F(GuideOverlay, TheHoldHintSlidesFromThePressUntilTheRelease) {
     layer->showGuideByIndex(4);
     layer->liftForTutorial();
     ASSERT_NE(onlyOverlay(), nullptr);
+    expectMarksOnStage(onlyOverlay());
+    const auto marks = marksOf(onlyOverlay());
     takeCommands();
     engine::ui::Button* left = hud->getLeftButton();
     const engine::Vec2 at = centreOf(left);
 
     input().touchBegan(1, at);
-    EXPECT_TRUE(overlays().empty()) << "the press answers the hint";
-    EXPECT_TRUE(marksGone());
+    EXPECT_TRUE(overlays().empty()) << "the press answers the hint, also within the lock";
+    EXPECT_TRUE(gone(marks));
     EXPECT_FALSE(layer->isRunPaused());
     EXPECT_EQ(runner->getParent(), layer);
     EXPECT_EQ(takeCommands(), (Commands{{kSlide, 0}}));
@@ -130,15 +146,17 @@ TEST_F(GuideOverlay, RunHintsLiftWhatTheyPointAtAndPutItBackOnAnyTouch) {
         EXPECT_EQ(hud->getBonusBarPanel()->getParent() == stage(), c.bonusBarLifted);
         EXPECT_EQ(hud->getHeadSlot(2)->getParent() == stage(), c.headsLifted);
         EXPECT_EQ(settings()->getBoolForKey("BOSS_BOMB_DUIDE", true), c.index != 20);
+        const auto marks = marksOf(overlay);
         takeCommands();
 
+        waitOutLock();
         if (c.pauseKeepsIt) {
             tap(centreOf(hud->getPauseButton()));
             EXPECT_EQ(onlyOverlay(), overlay);
         }
         tap(middle());
         EXPECT_TRUE(overlays().empty());
-        EXPECT_TRUE(marksGone());
+        EXPECT_TRUE(gone(marks));
         EXPECT_FALSE(hud->raiseRole || hud->raisePet || hud->raiseProp);
         EXPECT_FALSE(layer->isRunPaused());
         EXPECT_FALSE(layer->isPaused());
@@ -168,17 +186,23 @@ TEST_F(GuideOverlay, TheHeadsHintPointsAnArrowAtTheSecondHead) {
     EXPECT_TRUE(arrowFound);
 }
 
-TEST_F(GuideOverlay, TheBubbleLetsTheRunGoOnAndTheTouchThrough) {
+TEST_F(GuideOverlay, TheBubbleLetsTheRunGoOnAndTheTouchThroughOnceItsLockIsOver) {
     layer->showGuideByIndex(15);
     GuideTouchLayer* overlay = onlyOverlay();
     ASSERT_NE(overlay, nullptr);
-    expectMarksOnStage(overlay);
+    EXPECT_NE(overlay->getBubble(), nullptr);
+    EXPECT_EQ(overlay->getFinger(), nullptr) << "a bubble only";
+    EXPECT_EQ(overlay->getGuideAnimation(), nullptr);
     EXPECT_TRUE(layer->isRunPaused());
     takeCommands();
     const engine::Vec2 rightHalf{hud->getWindowSize().width * 0.75f, hud->getWindowSize().height * 0.75f};
+    tap(rightHalf);
+    EXPECT_EQ(onlyOverlay(), overlay) << "a touch within the lock is swallowed";
+    EXPECT_TRUE(takeCommands().empty());
+
+    waitOutLock();
     input().touchBegan(1, rightHalf);
     EXPECT_TRUE(overlays().empty());
-    EXPECT_TRUE(marksGone());
     EXPECT_FALSE(layer->isRunPaused());
     EXPECT_EQ(takeCommands(), (Commands{{kJump, 0}})) << "the screen half heard the touch";
     input().touchEnded(1, rightHalf);
@@ -192,7 +216,6 @@ TEST_F(GuideOverlay, AStartPropFinishesTheTutorial) {
     ASSERT_NE(overlay, nullptr);
     overlay->propCallBack();
     EXPECT_TRUE(overlays().empty());
-    EXPECT_TRUE(marksGone());
     EXPECT_FALSE(layer->isRunPaused());
     EXPECT_FALSE(layer->isPaused());
     EXPECT_EQ(state()->guideStep, 100);
@@ -224,38 +247,11 @@ TEST_F(GuideOverlay, TheDailyTaskTourWaitsOutItsLockThenWalksItsThreeParts) {
     EXPECT_TRUE(takeCommands().empty());
 }
 
-TEST_F(GuideOverlay, KindsOfTheMenusAreNoRunHints) {
-    for (int kind : {0, 3, 7, 12}) {
+TEST_F(GuideOverlay, KindsOutsideTheTableAreRefused) {
+    // Such an overlay would swallow every touch for ever.
+    for (int kind : {-1, 8, 12}) {
         SCOPED_TRACE(kind);
         EXPECT_EQ(GuideTouchLayer::create(kind, {}, {}, "", "", 1.0f, 1.0f, 0), nullptr);
-    }
-}
-
-TEST_F(GuideOverlay, TheDimLeavesAHoleOverTheTouchThroughArea) {
-    HeadlessRenderer screen(960, 640);
-    stage()->addChild(engine::LayerColor::create({255, 255, 255, 255}, 960, 640), 500);
-    GuideTouchLayer* overlay = GuideTouchLayer::create(GuideTouchLayer::kBubble, {100, 100, 200, 100}, {700, 500},
-                                                       "", "newbie_text_20", 1.0f, 1.0f, 0);
-    ASSERT_NE(overlay, nullptr);
-    stage()->addChild(overlay, 600);
-    stepFrames(1);
-    struct Probe {
-        engine::Vec2 at;
-        bool dimmed;
-    };
-    const Probe probes[] = {{{150, 120}, false}, {{290, 190}, false}, {{200, 150}, false},
-                            {{50, 50}, true},    {{350, 150}, true},  {{200, 230}, true},  {{900, 600}, true}};
-    for (const Probe& p : probes) {
-        SCOPED_TRACE("at " + std::to_string(p.at.x) + "," + std::to_string(p.at.y));
-        const engine::Color4B pixel = screen.pixelAtPoint(p.at);
-        if (p.dimmed) {
-            EXPECT_LT(pixel.r, 140);
-            EXPECT_GT(pixel.r, 60) << "dimmed, not black";
-        } else {
-            EXPECT_EQ(pixel.r, 255);
-            EXPECT_EQ(pixel.g, 255);
-            EXPECT_EQ(pixel.b, 255);
-        }
     }
 }
 

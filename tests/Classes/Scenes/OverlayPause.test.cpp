@@ -101,10 +101,10 @@ TEST_F(PauseOverlay, TheFirstPauseToursTheTaskPanelFirst) {
         SCOPED_TRACE("part " + std::to_string(part));
         const std::vector<GuideTouchLayer*> tour = onScene<GuideTouchLayer>();
         ASSERT_EQ(tour.size(), 1u);
-        EXPECT_EQ(tour[0]->getGuideKind(), GuideTouchLayer::kPanelTour);
+        EXPECT_EQ(tour[0]->getGuideKind(), GuideKind::PanelTour);
         EXPECT_EQ(tour[0]->getGuideVariant(), part);
         EXPECT_EQ(tour[0]->getLocalZOrder(), 600);
-        stepFrames(static_cast<int>(GuideTouchLayer::kPanelTourLock * 60) + 2);
+        stepFrames(static_cast<int>(GuideTouchLayer::kInputLock * 60) + 2);
         tap(resumeAt);  // closes the part; the button beneath hears nothing
         EXPECT_NE(overlay->getLayoutRoot(), nullptr);
         stepFrames(1);
