@@ -177,7 +177,7 @@ void GuideTouchLayer::cutCircle(const engine::Vec2& centre, float radius) {
 }
 
 void GuideTouchLayer::addBubble(const BubblePlace& place) {
-    // The picture flips; the text in it reads the right way round.
+    // The picture turns; the text in it reads the right way round.
     auto* box = engine::Node::create();
     engine::Sprite* back = engine::Sprite::create(kBubblePicture);
     engine::Label* text = engine::Label::createWithSystemFont(
@@ -186,25 +186,39 @@ void GuideTouchLayer::addBubble(const BubblePlace& place) {
     const engine::Size size = back ? back->getContentSize() : text->getContentSize();
     box->setContentSize(size);
     box->setAnchorPoint({0.5f, 0.5f});
+    Turn turn;
+    box->setPosition(fitInWindow(place.offset, size, true, turn));
     if (back) {
         back->setPosition(size.width / 2, size.height / 2);
-        back->setFlippedX(place.flip == Flip::Mirrored);
-        back->setFlippedY(place.flip == Flip::Flipped);
+        back->setFlippedX((place.flip == Flip::Mirrored) != turn.x);
+        back->setFlippedY((place.flip == Flip::Flipped) != turn.y);
         box->addChild(back);
     }
     text->setTextColor({255, 255, 255, 255});
-    text->setPosition(size.width / 2 + place.textOffset.x, size.height / 2 + place.textOffset.y);
+    text->setPosition(size.width / 2 + (turn.x ? -place.textOffset.x : place.textOffset.x),
+                      size.height / 2 + (turn.y ? -place.textOffset.y : place.textOffset.y));
     box->addChild(text, kBubbleTextZ);
-
-    const engine::Size window = getContentSize();
-    const float x =
-        std::clamp(anchor.x + place.offset.x, size.width / 2, std::max(size.width / 2, window.width - size.width / 2));
-    const float y = std::clamp(anchor.y + place.offset.y, size.height / 2,
-                               std::max(size.height / 2, window.height - size.height / 2));
-    box->setPosition(x, y);
     addChild(box, kOverlayMarkZ);
     bubble = box;
     bubbleText = text;
+}
+
+engine::Vec2 GuideTouchLayer::fitInWindow(const engine::Vec2& offset, const engine::Size& size, bool keepInside,
+                                          Turn& turn) const {
+    const engine::Size window = getContentSize();
+    // On one axis: the centre at anchor + offset, else at anchor - offset (the far side of
+    // the anchor) when only that fits.
+    auto place = [keepInside](float from, float offset, float half, float limit, bool& turned) {
+        auto fits = [&](float centre) { return centre - half >= 0 && centre + half <= limit; };
+        float centre = from + offset;
+        if (!fits(centre) && fits(from - offset)) {
+            centre = from - offset;
+            turned = true;
+        }
+        return keepInside ? std::clamp(centre, half, std::max(half, limit - half)) : centre;
+    };
+    return {place(anchor.x, offset.x, size.width / 2, window.width, turn.x),
+            place(anchor.y, offset.y, size.height / 2, window.height, turn.y)};
 }
 
 void GuideTouchLayer::addFinger(const engine::Vec2& offset, bool mirrored, engine::Node* parent, int z) {
@@ -227,7 +241,12 @@ void GuideTouchLayer::addAnimation(const engine::Vec2& offset, engine::Node* par
 }
 
 void GuideTouchLayer::placeMark(engine::Node* mark, const engine::Vec2& offset, engine::Node* parent, int z) {
-    mark->setPosition(anchor + offset);
+    // A finger turned to the anchor's far side still points at the anchor; nothing moves
+    // a mark off its place otherwise.
+    Turn turn;
+    mark->setPosition(fitInWindow(offset, mark->getContentSize(), false, turn));
+    mark->setFlippedX(mark->isFlippedX() != turn.x);
+    mark->setFlippedY(mark->isFlippedY() != turn.y);
     if (parent) {
         parent->addChild(mark, z);
         return;

@@ -32,8 +32,9 @@ struct GuideKind {
 ///
 /// Menu screens add it to their layer at z 125; the run's HUD adds its hints to the
 /// running scene. The hole and the anchor (the point bubble, finger and animation are
-/// arranged around) are in scene points. A bubble that would leave the window is moved
-/// just inside it. The overlay closes itself when its hint is answered.
+/// arranged around) are in scene points. A bubble or finger whose place would leave the
+/// window goes to the anchor's other side, turned to face it; a bubble that still does
+/// not fit is moved just inside. The overlay closes itself when its hint is answered.
 class GuideTouchLayer : public ModalLayer {
 public:
     static constexpr float kInputLock = 0.5f;     ///< seconds a new overlay swallows every touch
@@ -106,6 +107,15 @@ private:
     void cutRectangle(const engine::Rect& rect);
     void cutCircle(const engine::Vec2& centre, float radius);
     void addBubble(const BubblePlace& place);
+    /// Which axes a place was turned round the anchor on.
+    struct Turn {
+        bool x = false;
+        bool y = false;
+    };
+    /// Where a node of `size` goes: at anchor + offset when that lies in the window, else on
+    /// the anchor's far side along each axis that leaves it (when it fits there); with
+    /// `keepInside`, then moved just inside the window.
+    engine::Vec2 fitInWindow(const engine::Vec2& offset, const engine::Size& size, bool keepInside, Turn& turn) const;
     /// A null `parent`: the mark stands on the running scene while the overlay is shown.
     void addFinger(const engine::Vec2& offset, bool mirrored, engine::Node* parent, int z);
     void addAnimation(const engine::Vec2& offset, engine::Node* parent, int z);

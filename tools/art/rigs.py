@@ -375,7 +375,10 @@ def screen_armatures():
                                               [movement("pkg_entrance", 40, True, pulse("gift", 40, 0.1))], (96, 96))
     out["pkg_hint/NewAnimation"] = simple("NewAnimation", {"glow": sparkle(110, rgba("#ffe57f"))},
                                           [movement("pkg_hint", 40, True, pulse("glow", 40, 0.15))], (110, 110))
-    hand = Canvas(64, 64)
-    hand.circle(32, 32, 26, rgba("#ffffff", 90), rgba("#ffffff", 220), 4)
-    out["xinshouyd2"] = simple("xinshouyd2", {"ring": hand.result()}, [movement("jsjmts2", 30, True, burst("ring", 30))], (64, 64))
+    # The tutorial's pulse around the spot to tap: wide enough to show around a run button lifted above it.
+    ring = Canvas(160, 160)
+    ring.circle(80, 80, 70, rgba("#fff3b0", 40), rgba("#ffe082", 235), 7)
+    ring.circle(80, 80, 62, None, rgba("#ffffff", 200), 3)
+    out["xinshouyd2"] = simple("xinshouyd2", {"ring": ring.result()}, [movement("jsjmts2", 30, True, burst("ring", 30))],
+                               (160, 160))
     return out

@@ -22,7 +22,7 @@ using Flip = GuideTouchLayer::Flip;
 // The hole lies at the left, the anchor at the lower right, so that bubble, finger
 // and animation never cover the hole.
 constexpr engine::Rect kHole{100, 400, 160, 66};
-constexpr engine::Vec2 kAnchor{600, 100};
+constexpr engine::Vec2 kAnchor{600, 120};
 constexpr int kDimmedOverWhite = 51;  // 255 under black at alpha 204
 
 class GuideMenuKinds : public MenuFixture {
@@ -117,6 +117,45 @@ TEST_F(GuideMenuKinds, EachVariantPlacesBubbleFingerAndAnimationAroundTheAnchor)
         ASSERT_NE(overlay->getGuideAnimation(), nullptr);
         EXPECT_EQ(overlay->getGuideAnimation()->getParent(), overlay);
         EXPECT_EQ(overlay->getGuideAnimation()->getPosition(), kAnchor);
+        overlay->removeFromParent();
+    }
+}
+
+TEST_F(GuideMenuKinds, NearTheWindowsEdgeBubbleAndFingerGoToTheAnchorsOtherSideFacingIt) {
+    struct Case {
+        const char* what;
+        int kind;
+        int variant;
+        engine::Vec2 anchor;
+        engine::Vec2 bubble;  // where it goes
+        bool bubbleMirrored, bubbleFlipped;
+        engine::Vec2 text;  // offset from the bubble's centre
+        engine::Vec2 finger;
+        bool fingerMirrored, fingerFlipped;
+    };
+    const Case cases[] = {
+        // (-130, +150) leaves at the left and the top: (+130, -150) fits, the tail still points at the anchor.
+        {"top left", GuideKind::MenuHole, 1, {60, 600}, {190, 450}, true, true, {-5, -10}, {110, 530}, false, false},
+        // (+130, +100) leaves at the left on either side: kept just inside; the finger turns right.
+        {"left edge", GuideKind::MenuRect, 0, {20, 320}, {180, 420}, true, false, {0, 11}, {70, 290}, false, false},
+        // The finger (+50, -70) leaves at the bottom: above the anchor, pointing down.
+        {"bottom", GuideKind::MenuHole, 2, {480, 40}, {350, 190}, false, false, {5, 10}, {530, 110}, false, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        GuideTouchLayer* overlay =
+            GuideTouchLayer::create(c.kind, kHole, c.anchor, "", "newbie_text_16", 1.0f, 1.0f, c.variant);
+        ASSERT_NE(overlay, nullptr);
+        screen->addChild(overlay, 125);
+        engine::Node* bubble = overlay->getBubble();
+        EXPECT_EQ(bubble->getPosition(), c.bubble);
+        EXPECT_EQ(bubble->getChildren()[0]->isFlippedX(), c.bubbleMirrored);
+        EXPECT_EQ(bubble->getChildren()[0]->isFlippedY(), c.bubbleFlipped);
+        const engine::Size box = bubble->getContentSize();
+        EXPECT_EQ(overlay->getBubbleText()->getPosition(), engine::Vec2(box.width / 2, box.height / 2) + c.text);
+        EXPECT_EQ(overlay->getFinger()->getPosition(), c.finger);
+        EXPECT_EQ(overlay->getFinger()->isFlippedX(), c.fingerMirrored);
+        EXPECT_EQ(overlay->getFinger()->isFlippedY(), c.fingerFlipped);
         overlay->removeFromParent();
     }
 }
