@@ -1,52 +1,93 @@
 #include "Scenes/ReadyScene.h"
 
-#include <string>
-
 #include "Data/DBManager.h"
 #include "Data/GlobalData.h"
+#include "Data/GuideStep.h"
+#include "Data/LanguageText.h"
 #include "Scenes/GameScene.h"
+#include "Scenes/OfferLayer.h"
 #include "Scenes/PopLayer.h"
 #include "Scenes/SelectScene.h"
 #include "Scenes/ShopScene.h"
 #include "Scenes/TextButton.h"
-#include "Scenes/WalletBar.h"
 #include "Services/SoundManager.h"
+#include "engine/actions/Actions.h"
+#include "engine/armature/ArmatureDataCache.h"
 #include "engine/base/Log.h"
 #include "engine/input/EventDispatcher.h"
 #include "engine/input/KeyListener.h"
+#include "engine/input/TouchListenerOneByOne.h"
 #include "engine/notify/NotificationCenter.h"
-#include "engine/render/Label.h"
 #include "engine/render/SpriteFrameCache.h"
 #include "engine/scene/Director.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Widget.h"
+#include "engine/ui/WidgetSearch.h"
 
 namespace {
 
-constexpr engine::Color4B kBackground{250, 226, 170, 255};
-constexpr engine::Color4B kStartColour{181, 60, 102, 255};
-constexpr engine::Color4B kMenuColour{242, 160, 16, 255};
-constexpr engine::Size kButtonSize{220, 70};  // points
-constexpr const char* kRolePhotos = "pictures/RolePhotos.plist";
+using engine::ui::TouchEventType;
+
 constexpr const char* kUpdateMoney = "notification_update_money";
-constexpr int kTutorialFinished = 100;  // guide step
+constexpr const char* kUpdateBonus = "notification_update_bonus";
+constexpr const char* kUpdateGuide = "notification_update_guide";
+constexpr const char* kRolePhotos = "pictures/RolePhotos.plist";  // the panels' and the run's role heads
+constexpr const char* kGameProps = "pictures/GameProps.plist";    // the prop cards' icons
+constexpr const char* kStartButton = "Button_26_0";
 constexpr int kRunCostSweets = 1;
-constexpr int kShopPromptZ = 300;
+constexpr int kPanelRootZ = 1;
+constexpr float kPanelRootRight = 100;  // points right of the window's centre
+constexpr float kPanelRootDown = 50;    // points below it
+
+// Half a card flip: the showing panel turns edge-on before the other one turns in.
+constexpr float kFlipSeconds = 0.3f;
+constexpr float kFlipAwayAngle = -110;  // degrees
 
 constexpr engine::Size kReturnSize{160, 60};
 constexpr engine::Color4B kReturnColour{64, 121, 175, 255};
 constexpr engine::Vec2 kReturnMargin{120, 60};  // button centre from the lower right corner
 
-std::string text(const char* key) {
-    std::string out;
-    DBManager::getInstance()->getLanguageByKey(key, out);
-    return out;
+/// The bar buttons of the prop panel whose icon beside them looks pressed while they are held.
+struct IconButton {
+    int tag;
+    const char* icon;
+    const char* normal;
+    const char* pressed;
+};
+constexpr IconButton kIconButtons[] = {
+    {ReadyScene::Tag::Lottery, "rankingScene_yaoqinghaoyou", "UI/UI/rankingScene_xitongjiangli.png",
+     "UI/UI/rankingScene_xitongjiangli_2.png"},
+    {ReadyScene::Tag::Shop, "rankingScene_xitongjiangli", "UI/UI/rankingScene_shop.png",
+     "UI/UI/rankingScene_shop_2.png"},
+    {ReadyScene::Tag::Settings, "rankingScene_shezhianniu_2", "UI/UI/rankingScene_shezhianniu.png",
+     "UI/UI/rankingScene_shezhianniu_2.png"},
+};
+
+/// The icon button beside a held bar button, or null for every other button.
+engine::ui::Button* iconBeside(engine::ui::Widget* sender, const IconButton*& row) {
+    for (const IconButton& candidate : kIconButtons) {
+        if (candidate.tag != sender->getTag()) continue;
+        row = &candidate;
+        engine::Node* parent = sender->getParent();
+        return parent ? dynamic_cast<engine::ui::Button*>(parent->getChildByName(candidate.icon)) : nullptr;
+    }
+    return nullptr;
+}
+
+void replaceWith(engine::Scene* next) {
+    if (next) engine::Director::getInstance()->replaceScene(next);
+}
+
+void addToRunningScene(engine::Node* layer, int z) {
+    engine::Scene* running = engine::Director::getInstance()->getRunningScene();
+    if (running && layer) running->addChild(layer, z);
 }
 
 }  // namespace
 
 TextButton* ReadyScene::createReturnButton(const engine::Size& screen) {
-    auto* back = TextButton::create(text("return_1"), kReturnSize, kReturnColour, [] {
-        if (auto* lobby = ReadyScene::scene()) engine::Director::getInstance()->replaceScene(lobby);
-    });
+    auto* back = TextButton::create(languageText("return_1"), kReturnSize, kReturnColour,
+                                    [] { replaceWith(ReadyScene::scene()); });
     if (back) back->setPosition(screen.width - kReturnMargin.x, kReturnMargin.y);
     return back;
 }
@@ -60,131 +101,209 @@ engine::Scene* ReadyScene::scene() {
     return scene;
 }
 
-ReadyScene* ReadyScene::create() { return engine::createObject<ReadyScene>(); }
+ReadyScene* ReadyScene::create() {
+    return engine::createObject<ReadyScene>();
+}
 
 ReadyScene::~ReadyScene() {
     engine::NotificationCenter::getInstance()->removeAllObservers(this);
-    if (GlobalData::getInstance()->liveReadyScene == this) GlobalData::getInstance()->liveReadyScene = nullptr;
+    if (keyListener) engine::Director::getInstance()->getEventDispatcher()->removeListener(keyListener);
+    // A lobby replaced by a new lobby dies after the new one was recorded.
+    GlobalData* state = GlobalData::getInstance();
+    if (state->liveReadyScene == this) state->liveReadyScene = nullptr;
 }
 
 bool ReadyScene::init() {
     if (!Layer::init()) return false;
-    auto* director = engine::Director::getInstance();
-    engine::Size size = director->getWinSize();
-    setContentSize(size);
-    addChild(engine::LayerColor::create(kBackground, size.width, size.height), -1);
-    // The run's HUD, rank marker and result take the role heads from this sheet.
-    engine::SpriteFrameCache::getInstance()->addSpriteFramesWithFile(kRolePhotos);
-
-    wallet = WalletBar::create();
-    if (!wallet) return false;
-    wallet->setPosition(60, size.height - 40);
-    addChild(wallet);
-
-    propCounts = engine::Label::createWithSystemFont("", "", 22);
-    if (propCounts) {
-        propCounts->setPosition(size.width / 2, size.height - 100);
-        propCounts->setTextColor({92, 35, 32, 255});
-        addChild(propCounts);
-    }
-
-    auto* start = TextButton::create(text("startGame"), kButtonSize, kStartColour, [this] { onStartClicked(); });
-    startButton = start;
-    auto* team = TextButton::create(text("selectRole"), kButtonSize, kMenuColour, [] {
-        if (auto* next = SelectScene::scene(0)) engine::Director::getInstance()->replaceScene(next);
-    });
-    auto* shop = TextButton::create(text("shop_1"), kButtonSize, kMenuColour, [] {
-        if (auto* next = ShopScene::scene(0, 0)) engine::Director::getInstance()->replaceScene(next);
-    });
-    if (!start || !team || !shop) return false;
-    start->setPosition(size.width / 2, size.height * 0.3f);
-    team->setPosition(size.width / 2 - 150, size.height * 0.55f);
-    shop->setPosition(size.width / 2 + 150, size.height * 0.55f);
-    addChild(start);
-    addChild(team);
-    addChild(shop);
-
-    auto* keys = engine::KeyListener::create();
-    keys->onKeyReleased = [](engine::KeyCode, engine::Event*) { GlobalData::getInstance()->callExit(); };
-    director->getEventDispatcher()->addListenerWithSceneGraphPriority(keys, this);
-    engine::NotificationCenter::getInstance()->addObserver(this, kUpdateMoney, [this] { getUpdateNum(nullptr); });
-
-    updatePropNum();
-    updateTeamBonus();
-    updateRankTier();
-    SoundManager::sharedSoundManager()->playWelcomeMusic();
+    loadScene();
     return true;
 }
 
-void ReadyScene::updateNum() { wallet->refresh(); }
+void ReadyScene::loadScene() {
+    auto* center = engine::NotificationCenter::getInstance();
+    center->addObserver(this, kUpdateMoney, [this] { getUpdateNum(nullptr); });
+    center->addObserver(this, kUpdateBonus, [this] { updateBonus(nullptr); });
+    center->addObserver(this, kUpdateGuide, [this] { showGuideLayer(nullptr); });
+
+    auto* director = engine::Director::getInstance();
+    keyListener = engine::KeyListener::create();
+    keyListener->onKeyReleased = [](engine::KeyCode, engine::Event*) { GlobalData::getInstance()->callExit(); };
+    director->getEventDispatcher()->addListenerWithSceneGraphPriority(keyListener, this);
+
+    auto* frames = engine::SpriteFrameCache::getInstance();
+    frames->addSpriteFramesWithFile(kRolePhotos);
+    frames->addSpriteFramesWithFile(kGameProps);
+
+    winSize = director->getWinSize();
+    setContentSize(winSize);
+    topBar.build(this, {Tag::Envelope, Tag::Sweets, Tag::Coins, Tag::Diamonds},
+                 [this](engine::Ref* sender, TouchEventType type) { ButtonClicked(sender, type); });
+
+    panelRoot = engine::Node::create();
+    panelRoot->setAnchorPoint({0, 0});
+    panelRoot->setPosition(winSize.width / 2 + kPanelRootRight, winSize.height / 2 - kPanelRootDown);
+    addChild(panelRoot, kPanelRootZ);
+    initPropPanel();
+    initRankPanel();
+    initRolePanel();
+
+    loadEnergy();
+    showGuideLayer(nullptr);
+
+    touchListener = engine::TouchListenerOneByOne::create();
+    touchListener->setSwallowTouches(true);
+    touchListener->onTouchBegan = [](engine::Touch*, engine::Event*) { return true; };
+    director->getEventDispatcher()->addListenerWithSceneGraphPriority(touchListener, this);
+}
+
+void ReadyScene::onEnter() {
+    Layer::onEnter();
+    SoundManager::sharedSoundManager()->playWelcomeMusic();
+}
+
+void ReadyScene::onExit() {
+    engine::NotificationCenter::getInstance()->removeAllObservers(this);
+    energy.stop();
+    if (touchListener) {
+        engine::Director::getInstance()->getEventDispatcher()->removeListener(touchListener);
+        touchListener = nullptr;
+    }
+    engine::ArmatureDataCache::getInstance()->removeArmatureFile(kGiftAnimationFile);
+    Layer::onExit();
+}
+
+void ReadyScene::updateNum() {
+    topBar.updateNum();
+}
 
 void ReadyScene::getUpdateNum(engine::Ref*) {
     updateNum();
     updatePropNum();
 }
 
-void ReadyScene::updatePropNum() {
-    if (!propCounts) return;
-    std::string line = text("props_1") + ":";
-    for (int i = 0; i < DBManager::kPropCount; ++i) {
-        int count = 0;
-        DBManager::getInstance()->getPropNumByIndex(i, count);
-        line += " " + std::to_string(count);
+void ReadyScene::updateBonus(engine::Ref*) {
+    updateNum();
+    topBar.updateBadge();
+}
+
+void ReadyScene::loadEnergy() {
+    energy.attach(
+        this, topBar.getEnergyTimerLabel(), [this] { updateNum(); }, [this](float dt) { updateSweetTime(dt); });
+    energy.load();
+}
+
+void ReadyScene::updateSweetTime(float) {
+    energy.step();
+}
+
+void ReadyScene::ButtonClicked(engine::Ref* sender, TouchEventType type) {
+    auto* widget = dynamic_cast<engine::ui::Widget*>(sender);
+    if (!widget) return;
+    if (type == TouchEventType::Began) onButtonPressed(widget);
+    if (type == TouchEventType::Ended) onButtonReleased(widget);
+}
+
+void ReadyScene::onButtonPressed(engine::ui::Widget* sender) {
+    SoundManager::sharedSoundManager()->playChooseItemSound(false);
+    const IconButton* row = nullptr;
+    // Only a release on the button gives the icon its own look back.
+    if (engine::ui::Button* icon = iconBeside(sender, row)) icon->loadTextures(row->pressed, row->normal, "");
+}
+
+void ReadyScene::onButtonReleased(engine::ui::Widget* sender) {
+    const IconButton* row = nullptr;
+    if (engine::ui::Button* icon = iconBeside(sender, row)) icon->loadTextures(row->normal, row->pressed, "");
+    switch (sender->getTag()) {
+        case Tag::Start:
+            startClicked();
+            break;
+        case Tag::Sweets:
+            replaceWith(ShopScene::scene(0, 0));
+            break;
+        case Tag::Envelope:
+            showMailbox();
+            break;
+        case Tag::Coins:
+            replaceWith(ShopScene::scene(1, 0));
+            break;
+        case Tag::Diamonds:
+            OfferLayer::present(kDiamondOffer);
+            break;
+        case Tag::Gift:
+        case Tag::Shop:
+            replaceWith(ShopScene::scene(3, 0));
+            break;
+        case Tag::Team:
+            replaceWith(SelectScene::scene(kRoleTab));
+            break;
+        case Tag::Pets:
+            replaceWith(SelectScene::scene(kPetTab));
+            break;
+        case Tag::ToProps:
+            flipAway(rankPanel, &ReadyScene::switchToProp);
+            break;
+        case Tag::ToRank:
+            flipAway(propPanel, &ReadyScene::switchToRank);
+            break;
+        case Tag::Lottery:
+            showPetDraw();
+            break;
+        case Tag::Settings:
+            showSettings();
+            break;
+        default:
+            break;
     }
-    propCounts->setString(line);
 }
 
-void ReadyScene::updateTeamBonus() {
+void ReadyScene::startClicked() {
     DBManager* db = DBManager::getInstance();
-    int roleScore = 0;
-    int roleCoin = 0;
-    for (int slot = 0; slot < DBManager::kTeamSlots; ++slot) {
-        int roleId = -1;
-        db->getSelectRoleByIndex(slot, roleId);
-        if (roleId < DBManager::kFirstRoleId) continue;
-        RoleInfor role;
-        db->getRoleInforById(roleId, &role);
-        roleScore += role.scoreBonusPct;
-        roleCoin += role.coinBonusPct;
+    int runner = -1;
+    db->getSelectRoleByIndex(0, runner);
+    if (runner < DBManager::kFirstRoleId || runner >= DBManager::kFirstRoleId + DBManager::kRoleCount) {
+        // A run without a runner could not be played.
+        addToRunningScene(PopLayer::create(languageText("nomember_1"), PopKind::Message, -1, -1), kDialogZ);
+        return;
     }
-    PetInfor pet;
-    int petId = -1;
-    db->getSelectPet(petId);
-    if (petId > 0) db->getPetInforById(petId, &pet);
-    GlobalData* state = GlobalData::getInstance();
-    state->roleScoreBonus = roleScore;
-    state->petScoreBonus = pet.scoreBonusPct;
-    state->scoreBonusTotal = roleScore + pet.scoreBonusPct;
-    state->coinBonusTotal = roleCoin + pet.coinBonusPct;
-}
-
-void ReadyScene::updateRankTier() {
-    int rank = 0;
-    int level = 0;
-    DBManager::getInstance()->getRankOrder(rank, level);
-    GlobalData::getInstance()->rankTier = level;
-}
-
-void ReadyScene::onStartClicked() {
-    DBManager* db = DBManager::getInstance();
-    if (GlobalData::getInstance()->guideStep == kTutorialFinished) {
+    if (GlobalData::getInstance()->guideStep == GuideStep::Finished) {
         int sweets = 0, coins = 0, diamonds = 0;
         db->getMoney(sweets, coins, diamonds);
         if (sweets < kRunCostSweets) {
-            engine::Scene* scene = engine::Director::getInstance()->getRunningScene();
-            PopLayer* prompt = PopLayer::create(text("message_1"), PopKind::Message, 0, 0);
-            if (scene && prompt) scene->addChild(prompt, kShopPromptZ);
+            addToRunningScene(PopLayer::create(languageText("message_1"), PopKind::ShopPrompt, 0, 0), kDialogZ);
             return;
         }
         db->setMoney(-kRunCostSweets, 0, 0);
         db->saveGameConfig();
     }
     // A second tap while the scene is being replaced must not start a second run.
-    if (startButton) startButton->setEnabled(false);
+    if (auto* start = engine::ui::WidgetSearch::seekWidgetByName(rolePanel, kStartButton))
+        start->setTouchEnabled(false);
     startGame();
 }
 
 void ReadyScene::startGame() {
     SoundManager::sharedSoundManager()->stopBackMusic();
-    if (GameScene* run = GameScene::create()) engine::Director::getInstance()->replaceScene(run);
+    replaceWith(GameScene::create());
+}
+
+void ReadyScene::flipAway(engine::ui::Widget* showing, void (ReadyScene::*secondHalf)()) {
+    if (!rankPanel || !propPanel) {
+        engine::log("ReadyScene: the prop and rank panels are not both built; no flip");
+        return;
+    }
+    showing->runAction(
+        engine::Sequence::create(engine::OrbitCamera::create(kFlipSeconds, 1, 0, 0, kFlipAwayAngle, 0, 0),
+                                 engine::CallFunc::create([this, secondHalf] { (this->*secondHalf)(); })));
+}
+
+void ReadyScene::showMailbox() {
+    engine::log("ReadyScene: MessageLayer is not in this build yet");
+}
+
+void ReadyScene::showPetDraw() {
+    engine::log("ReadyScene: DrawPetLayer is not in this build yet");
+}
+
+void ReadyScene::showSettings() {
+    engine::log("ReadyScene: SettingLayer is not in this build yet");
 }

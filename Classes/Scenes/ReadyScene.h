@@ -1,18 +1,52 @@
 #pragma once
 
+#include "Scenes/EnergyCounter.h"
+#include "Scenes/TopBar.h"
 #include "engine/scene/Scene.h"
 
 namespace engine {
-class Label;
-}
+class KeyListener;
+class TouchListenerOneByOne;
+namespace ui {
+class ListView;
+class ScrollView;
+class Widget;
+enum class TouchEventType;
+}  // namespace ui
+}  // namespace engine
 class TextButton;
-class WalletBar;
 
-/// The lobby: wallet, prop counts, and the ways to the team screen, the shop and a run.
-/// While it lives, GlobalData::liveReadyScene points at it.
+/// The lobby: the top bar, and under a panel root the prop and rank panels (one
+/// place, flipped between) and the team panel with the start button. The hub every
+/// screen returns to. While it lives, GlobalData::liveReadyScene points at it.
 class ReadyScene : public engine::Layer {
 public:
-    /// A new scene holding a new lobby layer, recorded as the live lobby.
+    /// Tags of the lobby's buttons; ButtonClicked switches on them.
+    struct Tag {
+        enum : int {
+            Start = 2,
+            Sweets = 3,
+            Envelope = 4,
+            Coins = 108,
+            Diamonds = 109,
+            Gift = 110,
+            Team = 111,
+            Pets = 112,
+            ToProps = 113,
+            ToRank = 114,
+            Lottery = 115,
+            Shop = 116,
+            Settings = 117,
+        };
+    };
+    static constexpr int kRoleTab = 191;  ///< SelectScene::scene on the roles tab
+    static constexpr int kPetTab = 192;
+    static constexpr int kDiamondOffer = 11;
+    static constexpr int kDialogZ = 300;  ///< the lobby's prompts on the running scene
+    static constexpr const char* kGiftAnimationFile = "Armature/pkg_entrance/NewAnimation.ExportJson";
+
+    /// A new scene holding a new lobby layer, recorded as the live lobby. When the
+    /// lobby cannot be made, the scene is empty and nothing is recorded.
     static engine::Scene* scene();
     static ReadyScene* create();
     /// The "return" button the screens around the lobby show at their lower right; it
@@ -20,24 +54,64 @@ public:
     static TextButton* createReturnButton(const engine::Size& screen);
     bool init() override;
     ~ReadyScene() override;
+    void onEnter() override;
+    void onExit() override;
 
     /// The wallet labels from the profile.
     void updateNum();
-    WalletBar* getWallet() const { return wallet; }
     /// Observer of "notification_update_money": the wallet, then the prop counts.
     void getUpdateNum(engine::Ref* sender);
-    /// The start button's rule: after the tutorial a run costs one sweet (without one,
-    /// a prompt and no run); the button then goes dead and the run starts.
-    void onStartClicked();
+    /// Observer of "notification_update_bonus": the wallet and the mailbox badge.
+    void updateBonus(engine::Ref* sender);
+    /// The lobby's tutorial step; observer of "notification_update_guide".
+    void showGuideLayer(engine::Ref* sender);
+    /// The prop counts on the prop panel's cards; nothing before the cards exist.
+    void updatePropNum();
+
+    /// The one click handler of the top bar and the panels.
+    void ButtonClicked(engine::Ref* sender, engine::ui::TouchEventType type);
     /// Stops the lobby music and replaces the lobby with a new run.
     static void startGame();
 
-private:
-    void updatePropNum();
-    void updateTeamBonus();
-    void updateRankTier();
+    /// The sweet regeneration's catch-up and its per-second step.
+    void loadEnergy();
+    void updateSweetTime(float elapsed);
 
-    WalletBar* wallet = nullptr;
-    engine::Label* propCounts = nullptr;
-    TextButton* startButton = nullptr;
+    const TopBar& getTopBar() const { return topBar; }
+    const EnergyCounter& getEnergy() const { return energy; }
+    engine::Node* getPanelRoot() const { return panelRoot; }
+    engine::ui::Widget* getRolePanel() const { return rolePanel; }
+    engine::ui::Widget* getPropPanel() const { return propPanel; }
+    engine::ui::Widget* getRankPanel() const { return rankPanel; }
+
+private:
+    void loadScene();
+    void initPropPanel();
+    void initRankPanel();
+    void initRolePanel();
+    void switchToRank();
+    void switchToProp();
+    void loadGift();
+    void showUnLockRole();
+
+    void onButtonPressed(engine::ui::Widget* sender);
+    void onButtonReleased(engine::ui::Widget* sender);
+    void startClicked();
+    void flipAway(engine::ui::Widget* showing, void (ReadyScene::*secondHalf)());
+    void showMailbox();
+    void showPetDraw();
+    void showSettings();
+
+    engine::KeyListener* keyListener = nullptr;              ///< held by the event dispatcher
+    engine::TouchListenerOneByOne* touchListener = nullptr;  ///< held by the event dispatcher
+    engine::Size winSize;
+    engine::Node* panelRoot = nullptr;
+    engine::ui::Widget* rankPanel = nullptr;
+    engine::ui::Widget* propPanel = nullptr;
+    engine::ui::Widget* rolePanel = nullptr;
+    float rankScrollPercent = 0;
+    engine::ui::ScrollView* rankList = nullptr;
+    engine::ui::ListView* propList = nullptr;
+    TopBar topBar;
+    EnergyCounter energy;
 };

@@ -2,6 +2,7 @@
 
 #include <iterator>
 
+#include "Actors/PetLook.h"
 #include "Data/DBManager.h"
 #include "Data/GlobalData.h"
 #include "Data/LanguageText.h"
@@ -61,9 +62,6 @@ constexpr const char* kStarsFile = "Armature/xxsankai.ExportJson";
 constexpr const char* kEmptySlotPicture = "UI/UI/ready_wenhao.png";
 constexpr const char* kGiftNotification = "notification_show_gift";
 
-constexpr const char* kPetAnimations[] = {"pet_egg",     "pet_goblin",  "pet_Poley",  "pet_Paper", "pet_sea_dog",
-                                          "pet_pumpkin", "pet_ginseng", "pet_cactus", "pet_flower"};
-constexpr int kFirstPetId = 140001;
 constexpr const char* kGradePictures[] = {"UI/UI/resultScene_ss.png", "UI/UI/resultScene_s.png",
                                           "UI/UI/resultScene_a.png",  "UI/UI/resultScene_b.png",
                                           "UI/UI/resultScene_c.png",  "UI/UI/resultScene_d.png"};
@@ -244,11 +242,10 @@ void ResultLayer::showPet(engine::Node* team) {
     placeholder->setVisible(false);
     int petId = -1;
     DBManager::getInstance()->getSelectPet(petId);
-    const int petIndex = petId - kFirstPetId;
-    if (petIndex < 0 || petIndex >= static_cast<int>(std::size(kPetAnimations))) return;
-    const std::string name = kPetAnimations[petIndex];
-    engine::ArmatureDataCache::getInstance()->addArmatureFile("Armature/" + name + ".ExportJson");
-    engine::Armature* pet = engine::Armature::create(name);
+    const PetLook* look = PetLook::find(petId);
+    if (!look) return;
+    engine::ArmatureDataCache::getInstance()->addArmatureFile(look->animationFile);
+    engine::Armature* pet = engine::Armature::create(look->armatureName, look->animationFile);
     if (!pet) return;
     pet->play("run");
     pet->setAnchorPoint({0.5f, 0.5f});

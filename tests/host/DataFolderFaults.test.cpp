@@ -34,10 +34,11 @@ using namespace std::chrono_literals;
 namespace {
 
 constexpr const char* kSettings = "{\"GUIDE_KEY\":100,\"b_music_on\":false}\n";
-// The title, the lobby, a run started (which saves and sends an event), a frame of it.
+// The title (it takes taps once its cover's entrance has played), the lobby, a run
+// started (which saves and sends an event), a frame of it.
 constexpr const char* kScript =
-    "at 0 wait 600 点击屏幕开始\nat 1 tap 480 320\nat 2 wait 600 开始游戏\nat 3 taptext 开始游戏\n"
-    "at 4 wait 600 距离\nat 5 quit\n";
+    "at 45 tap 480 320\nat 46 wait 600 开始游戏\nat 47 taptext 开始游戏\n"
+    "at 48 wait 600 距离\nat 49 quit\n";
 constexpr size_t kFullTmpfsBytes = 64 * 1024;
 
 /// What a fault's set-up leaves for the test to run and check.

@@ -50,12 +50,12 @@ TEST(DataFolderLock, ASecondHostOnTheSameFolderIsRefused) {
     const std::string data = folder.file("data");
     folder.write("data/settings.json", "{\"GUIDE_KEY\":100}\n");
     // The first stays on the title until it is told to quit.
-    folder.write("hold.script", "at 0 wait 600 点击屏幕开始\nat 1 shot " + folder.file("title.png") +
+    folder.write("hold.script", "at 1 shot " + folder.file("title.png") +
                                     "\nat 2 wait 100000000 a text that never shows\n");
     // Were the second let in, it would save and send events on the way to a run.
     folder.write("run.script",
-                 "at 0 wait 600 点击屏幕开始\nat 1 tap 480 320\nat 2 wait 600 开始游戏\nat 3 taptext 开始游戏\n"
-                 "at 60 quit\n");
+                 "at 45 tap 480 320\nat 46 wait 600 开始游戏\nat 47 taptext 开始游戏\n"
+                 "at 100 quit\n");
     auto host = [&](const char* script) {
         return std::vector<std::string>{
             "--headless", "--data-dir",       data, "--resources", ANIMALRUN_SOURCE_DIR "/Resources",

@@ -18,7 +18,7 @@ def backdrop(width=BACKDROP[0], height=BACKDROP[1]):
     for _ in range(9):
         x, y = rng.uniform(0, width), rng.uniform(60, 300)
         for dx, r in ((-36, 24), (0, 34), (38, 26)):
-            c.circle(x + dx, y, r, rgba("#ffffff", 200))
+            c.circle(x + dx, y, r, WHITE)
     for base, amplitude, waves, colour in ((0.62, 46, 1.5, rgba("#f9c5dc")), (0.74, 34, 2.5, rgba("#f3a9c9"))):
         pts = [(0, height)] + [(i, height * base - amplitude * math.sin(i / width * 2 * math.pi * waves + base * 9))
                                 for i in range(0, width + 1, 8)]
@@ -32,7 +32,7 @@ def backdrop(width=BACKDROP[0], height=BACKDROP[1]):
     return c.result()
 
 
-def top_band(width=960, height=84):
+def top_band(width=BACKDROP[0], height=84):
     c = Canvas(width, height)
     c.vertical_gradient(0, 0, width, height, rgba("#ffffff", 150), rgba("#ffffff", 0))
     return c.result()

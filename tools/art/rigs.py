@@ -370,7 +370,8 @@ def screen_armatures():
                                                key(32, scaleX=0.95, scaleY=0.95), key(40, scaleX=1, scaleY=1)]}),
         movement("normal", 60, True, pulse("logo", 60, 0.03)),
     ], (620, 220))
-    gift = items.icon("start_dash_long", 96)
+    from .ui import RED, gift_box
+    gift = gift_box(RED, 96)  # the item packages the button opens
     out["pkg_entrance/NewAnimation"] = simple("NewAnimation", {"gift": gift},
                                               [movement("pkg_entrance", 40, True, pulse("gift", 40, 0.1))], (96, 96))
     out["pkg_hint/NewAnimation"] = simple("NewAnimation", {"glow": sparkle(110, rgba("#ffe57f"))},

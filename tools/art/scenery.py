@@ -4,6 +4,7 @@ import math
 import random
 
 from .canvas import Canvas, darker, rgba
+from .creatures import role_figure
 from .text import caption
 
 SKY_WIDTH = 64
@@ -77,11 +78,16 @@ def title_background(width=960, height=640):
     for _ in range(6):
         x, y = rng.uniform(0, width), rng.uniform(40, 260)
         for dx, r in ((-40, 28), (0, 40), (42, 30)):
-            c.circle(x + dx, y, r, rgba("#ffffff", 230))
+            c.circle(x + dx, y, r, rgba("#ffffff"))
     pts = [(0, height)] + [(i, height * 0.7 - 40 * math.sin(i / width * 2 * math.pi * 1.5)) for i in range(0, width + 1, 8)]
     c.polygon(pts + [(width, height)], rgba("#7ccf6e"))
     c.rect(0, height * 0.88, width, height, rgba("#5fb85a"))
-    return c.result()
+    image = c.result()
+    # A few of the runners waiting on the meadow, left and right of the prompt.
+    for look, x, size in (("rabbit", 40, 150), ("bear", 150, 170), ("squirrel", 700, 150), ("unicorn", 820, 170)):
+        figure = role_figure(look, size)
+        image.alpha_composite(figure, (x, int(height * 0.93) - size))
+    return image
 
 
 def tap_prompt(width=360, height=64):

@@ -197,7 +197,7 @@ TEST_F(PayReturn, DiamondPacksAddTheirRowAndRefreshTheLobby) {
         snprintf(code, sizeof code, "%02d", offer);
         state()->payReturn(code);
         expected += totals[offer - 6];
-        EXPECT_EQ(walletText(lobby->getWallet(), WalletBar::kDiamonds), std::to_string(expected));
+        EXPECT_EQ(lobby->getTopBar().getDiamondLabel()->getString(), std::to_string(expected));
     }
     EXPECT_EQ(storedMoney().diamonds, expected);
     EXPECT_EQ(bonusPosts, 0);
@@ -230,8 +230,8 @@ TEST_F(PayReturn, LandPackageGrantsMoneyAndPropsAndRefreshesTheLobby) {
     EXPECT_EQ(prop(3), 999);  // already full
     EXPECT_EQ(prop(2), 1);
     EXPECT_EQ(prop(5), 1);
-    EXPECT_EQ(walletText(lobby->getWallet(), WalletBar::kCoins), "3000");
-    EXPECT_EQ(walletText(lobby->getWallet(), WalletBar::kDiamonds), "10");
+    EXPECT_EQ(lobby->getTopBar().getCoinLabel()->getString(), "3000");
+    EXPECT_EQ(lobby->getTopBar().getDiamondLabel()->getString(), "10");
     EXPECT_EQ(storedMoney().coins, 3000);
 }
 

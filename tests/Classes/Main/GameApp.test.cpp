@@ -110,6 +110,7 @@ TEST_F(GameAppLife, BackgroundQuietsAndForegroundResumes) {
 
 TEST_F(GameAppLife, TitleTapLeadsToTheLobby) {
     launchOn(960, 640);
+    stepFrames(40);  // the title takes taps once its cover's entrance has played
     director().getEventDispatcher()->touchBegan(1, {480, 320});
     director().getEventDispatcher()->touchEnded(1, {480, 320});
     stepFrames(2);

@@ -1,75 +1,116 @@
-// The lobby's start button: the sweet a run costs after the tutorial, and one run per tap.
+// The lobby's start button: the sweet a run costs after the tutorial, a run only with
+// a runner in the first team slot, and one run per tap.
 #include <gtest/gtest.h>
+
+#include <string>
 
 #include "Scenes/GameScene.h"
 #include "Scenes/PopLayer.h"
 #include "Scenes/ReadyScene.h"
-#include "engine/input/EventDispatcher.h"
-#include "tests/support/RunWorldFixture.h"
+#include "Scenes/ShopScene.h"
+#include "engine/audio/AudioEngine.h"
+#include "engine/audio/SilentAudioLog.h"
+#include "engine/ui/Widget.h"
+#include "engine/ui/WidgetSearch.h"
+#include "tests/support/MenuFixture.h"
 
 namespace {
 
-class LobbyStart : public RunWorldFixture {
+class LobbyStart : public MenuFixture {
 protected:
     void SetUp() override {
-        RunWorldFixture::SetUp();
-        db()->setSelectRoleByIndex(0, 110001);
+        MenuFixture::SetUp();
+        // The sweets of a case are those of this moment: the lobby's refill adds none.
+        GameClock::setSource([] { return kNow; });
+        db()->setSweetTime(kNow);
     }
-    static void setSweets(int sweets) {
-        int now = 0, coins = 0, diamonds = 0;
-        db()->getMoney(now, coins, diamonds);
-        db()->setMoney(sweets - now, 0, 0);
-    }
+    static constexpr long long kNow = 1780000000;
+    static void setSweets(int sweets) { db()->setMoney(sweets - LobbyStart::sweets(), 0, 0); }
     static int sweets() {
         int now = 0, coins = 0, diamonds = 0;
         db()->getMoney(now, coins, diamonds);
         return now;
     }
-    /// Taps the start button where the lobby shows it.
-    void tapStart() {
-        const engine::Size size = director().getWinSize();
-        const engine::Vec2 at{size.width / 2, size.height * 0.3f};
-        director().getEventDispatcher()->touchBegan(1, at);
-        director().getEventDispatcher()->touchEnded(1, at);
+    ReadyScene* openLobby() {
+        runScene(ReadyScene::scene());
+        return runningScreen<ReadyScene>();
     }
-    static bool onPrompt(engine::Scene* scene) {
-        for (engine::Node* child : scene->getChildren()) {
-            if (dynamic_cast<PopLayer*>(child)) return child->getLocalZOrder() == 300;
-        }
-        return false;
+    engine::ui::Widget* startButton(ReadyScene* lobby) {
+        return engine::ui::WidgetSearch::seekWidgetByName(lobby->getRolePanel(), "Button_26_0");
     }
 };
 
-TEST_F(LobbyStart, AfterTheTutorialARunCostsASweet) {
+TEST_F(LobbyStart, TheTutorialStepTheSweetsAndTheRunnerDecide) {
+    enum Outcome { Run, ShopPrompt, NoMember };
     struct Case {
         int guideStep;
         int sweets;
-        bool starts;
+        int runner;  // first team slot
+        Outcome outcome;
         int sweetsAfter;
     };
     const Case cases[] = {
-        {100, 0, false, 0},
-        {100, 1, true, 0},
-        {100, 5, true, 4},
-        {3, 0, true, 0},
-        {3, 5, true, 5},
+        {100, 0, 110001, ShopPrompt, 0}, {100, 1, 110001, Run, 0},
+        {100, 5, 110003, Run, 4},        {100, 7, 110009, Run, 6},
+        {0, 0, 110001, Run, 0},  // the guided first run is free
+        {4, 0, 110001, Run, 0},          {99, 5, 110001, Run, 5},
+        {100, 5, -1, NoMember, 5},       {4, 5, -1, NoMember, 5},
+        {100, 0, -1, NoMember, 0},       {100, 5, 140001, NoMember, 5},  // a pet id is no runner
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(testing::Message() << "step " << c.guideStep << " with " << c.sweets << " sweets");
+        SCOPED_TRACE(testing::Message() << "step " << c.guideStep << ", " << c.sweets << " sweets, runner "
+                                        << c.runner);
         state()->guideStep = c.guideStep;
         setSweets(c.sweets);
+        db()->setSelectRoleByIndex(0, c.runner);
         db()->saveGameConfig();
-        engine::Scene* lobby = runScene(ReadyScene::scene());
-        tapStart();
-        EXPECT_EQ(onPrompt(lobby), !c.starts) << "the shop prompt on the lobby";
-        if (c.starts) tapStart();  // a second tap while the scene is being replaced starts nothing more
-        stepFrames(1);
-        engine::Scene* now = director().getRunningScene();
-        EXPECT_EQ(dynamic_cast<GameScene*>(now) != nullptr, c.starts);
+        ReadyScene* lobby = openLobby();
+        ASSERT_NE(lobby, nullptr);
+        engine::ui::Widget* start = startButton(lobby);
+        ASSERT_NE(start, nullptr);
+        tapOn(start);
+
+        std::vector<PopLayer*> prompts = onScene<PopLayer>();
+        if (c.outcome == Run) {
+            EXPECT_TRUE(prompts.empty());
+            EXPECT_FALSE(start->isTouchEnabled()) << "a second tap starts nothing more";
+        } else {
+            ASSERT_EQ(prompts.size(), 1u);
+            EXPECT_EQ(prompts[0]->getLocalZOrder(), 300);
+            EXPECT_EQ(prompts[0]->getKind(), c.outcome == ShopPrompt ? PopKind::ShopPrompt : PopKind::Message);
+            EXPECT_EQ(prompts[0]->getText(), text(c.outcome == ShopPrompt ? "message_1" : "nomember_1"));
+            EXPECT_TRUE(start->isTouchEnabled()) << "the start button stays for another try";
+        }
         EXPECT_EQ(sweets(), c.sweetsAfter);
         ASSERT_TRUE(restart());
-        EXPECT_EQ(sweets(), c.sweetsAfter) << "the spent sweet is saved";
+        EXPECT_EQ(sweets(), c.sweetsAfter) << "the spent sweet is saved before the run";
+        stepFrames(1);
+        EXPECT_EQ(dynamic_cast<GameScene*>(director().getRunningScene()) != nullptr, c.outcome == Run);
     }
+}
+
+TEST_F(LobbyStart, TheShopPromptOpensTheSweetsPanel) {
+    state()->guideStep = 100;
+    setSweets(0);
+    ReadyScene* lobby = openLobby();
+    tapOn(startButton(lobby));
+    ASSERT_EQ(onScene<PopLayer>().size(), 1u);
+    PopLayer* prompt = onScene<PopLayer>()[0];
+    EXPECT_EQ(prompt->getText(), text("message_1"));
+    tapOn(engine::ui::WidgetSearch::seekWidgetByTag(prompt, PopLayer::kBuyTag));
+    stepFrames(1);
+    EXPECT_NE(runningScreen<ShopScene>(), nullptr);
+}
+
+TEST_F(LobbyStart, StartingStopsTheLobbyMusic) {
+    state()->guideStep = 100;
+    ReadyScene* lobby = openLobby();
+    engine::SilentAudioLog* log = engine::AudioEngine::getInstance()->getSilentLog();
+    ASSERT_NE(log, nullptr);
+    log->clear();
+    tapOn(startButton(lobby));
+    ASSERT_FALSE(log->getCalls().empty());
+    EXPECT_EQ(log->getCalls().back().op, engine::AudioOp::StopMusic);
 }
 
 }  // namespace
