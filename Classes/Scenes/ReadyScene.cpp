@@ -8,6 +8,7 @@
 #include "Scenes/OfferLayer.h"
 #include "Scenes/PopLayer.h"
 #include "Scenes/SelectScene.h"
+#include "Scenes/SettingLayer.h"
 #include "Scenes/ShopScene.h"
 #include "Scenes/TextButton.h"
 #include "Services/SoundManager.h"
@@ -36,6 +37,7 @@ constexpr const char* kGameProps = "pictures/GameProps.plist";    // the prop ca
 constexpr const char* kStartButton = "Button_26_0";
 constexpr int kRunCostSweets = 1;
 constexpr int kPanelRootZ = 1;
+constexpr int kSettingsZ = 255;
 constexpr float kPanelRootRight = 100;  // points right of the window's centre
 constexpr float kPanelRootDown = 50;    // points below it
 
@@ -305,5 +307,5 @@ void ReadyScene::showPetDraw() {
 }
 
 void ReadyScene::showSettings() {
-    engine::log("ReadyScene: SettingLayer is not in this build yet");
+    addToRunningScene(SettingLayer::create(), kSettingsZ);
 }

@@ -9,6 +9,7 @@
 
 #include "Scenes/OfferLayer.h"
 #include "Scenes/SelectScene.h"
+#include "Scenes/SettingLayer.h"
 #include "Scenes/ShopScene.h"
 #include "engine/armature/ArmatureDataCache.h"
 #include "engine/audio/AudioEngine.h"
@@ -51,7 +52,7 @@ protected:
 };
 
 TEST_F(Lobby, EachButtonLeadsWhereItsTagSays) {
-    enum Outcome { Shop, Team, Offer, Nothing };
+    enum Outcome { Shop, Team, Offer, Settings, Nothing };
     struct Case {
         const char* button;
         Outcome outcome;
@@ -68,10 +69,10 @@ TEST_F(Lobby, EachButtonLeadsWhereItsTagSays) {
         {"ready_thirdanniu", Team, 0},
         {"Button_select", Team, 0},
         {"Button_pet", Team, 0},
-        // Their layers come with the mailbox, the pet draw, the settings and the rank panel.
+        {"set_button", Settings, 0},
+        // Their layers come with the mailbox, the pet draw and the rank panel.
         {"ready_xingfeng_0", Nothing, 0},
         {"frend_button", Nothing, 0},
-        {"set_button", Nothing, 0},
         {"ready_fh_anniu_1", Nothing, 0},
         {"ready_dj_anniu_1_0", Nothing, 0},
     };
@@ -89,6 +90,10 @@ TEST_F(Lobby, EachButtonLeadsWhereItsTagSays) {
             ASSERT_EQ(offers.size(), 1u);
             EXPECT_EQ(offers[0]->getOffer(), 11);
             EXPECT_EQ(offers[0]->getLocalZOrder(), OfferLayer::kScreenZ);
+        } else if (c.outcome == Settings) {
+            std::vector<SettingLayer*> panels = onScene<SettingLayer>();
+            ASSERT_EQ(panels.size(), 1u);
+            EXPECT_EQ(panels[0]->getLocalZOrder(), 255);
         } else {
             EXPECT_EQ(director().getRunningScene()->getChildrenCount(), layers) << "no layer over the lobby";
         }
@@ -107,6 +112,7 @@ TEST_F(Lobby, EachButtonLeadsWhereItsTagSays) {
                 EXPECT_NE(runningScreen<SelectScene>(), nullptr);
                 break;
             case Offer:
+            case Settings:
             case Nothing:
                 EXPECT_EQ(runningScreen<ReadyScene>(), lobby);
                 EXPECT_TRUE(lobby->getPropPanel()->isVisible());
