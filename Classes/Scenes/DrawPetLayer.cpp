@@ -110,8 +110,9 @@ void DrawPetLayer::showGuideLayer() {
     const engine::Vec2 anchor{window.width / 2 + kGuideAnchorOffset.x, window.height / 2 + kGuideAnchorOffset.y};
     const engine::Rect hole(anchor.x + kGuideHoleOffset.x, anchor.y + kGuideHoleOffset.y, kGuideHole.width,
                             kGuideHole.height);
-    if (GuideTouchLayer* guide = GuideTouchLayer::create(0, hole, anchor, "UI/UI/petchouqu_yaoganqiu.png",
-                                                         "newbie_text_11", 1.0f, 1.0f, kGuideVariant))
+    if (GuideTouchLayer* guide =
+            GuideTouchLayer::create(GuideKind::MenuHole, hole, anchor, "UI/UI/petchouqu_yaoganqiu.png",
+                                    "newbie_text_11", 1.0f, 1.0f, kGuideVariant))
         addChild(guide, kGuideZ);
 }
 

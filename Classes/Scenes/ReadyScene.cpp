@@ -4,7 +4,9 @@
 #include "Data/GlobalData.h"
 #include "Data/GuideStep.h"
 #include "Data/LanguageText.h"
+#include "Scenes/DrawPetLayer.h"
 #include "Scenes/GameScene.h"
+#include "Scenes/MessageLayer.h"
 #include "Scenes/OfferLayer.h"
 #include "Scenes/PopLayer.h"
 #include "Scenes/SelectScene.h"
@@ -299,11 +301,11 @@ void ReadyScene::flipAway(engine::ui::Widget* showing, void (ReadyScene::*second
 }
 
 void ReadyScene::showMailbox() {
-    engine::log("ReadyScene: MessageLayer is not in this build yet");
+    MessageLayer::open(MessageLayer::kLobbyZ);
 }
 
 void ReadyScene::showPetDraw() {
-    engine::log("ReadyScene: DrawPetLayer is not in this build yet");
+    DrawPetLayer::open(DrawPetLayer::kFromLobby);
 }
 
 void ReadyScene::showSettings() {

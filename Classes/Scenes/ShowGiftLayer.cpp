@@ -285,8 +285,8 @@ void ShowGiftLayer::showGuideLayer() {
     const engine::Size window = engine::Director::getInstance()->getWinSize();
     const engine::Vec2 anchor{window.width / 2 - 145, window.height / 2 - 230};
     const engine::Rect hole(anchor.x - 85, anchor.y - 35, 170, 65);
-    if (GuideTouchLayer* guide =
-            GuideTouchLayer::create(7, hole, anchor, "UI/UI/common_button_red.png", "newbie_text_12", 1.0f, 1.0f, 6))
+    if (GuideTouchLayer* guide = GuideTouchLayer::create(
+            GuideKind::MenuHoleNotify, hole, anchor, "UI/UI/common_button_red.png", "newbie_text_12", 1.0f, 1.0f, 6))
         addChild(guide, kGuideZ);
     state->callUM("guide_step9");
 }

@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "Scenes/DrawPetLayer.h"
+#include "Scenes/MessageLayer.h"
 #include "Scenes/OfferLayer.h"
 #include "Scenes/SelectScene.h"
 #include "Scenes/SettingLayer.h"
@@ -52,7 +54,7 @@ protected:
 };
 
 TEST_F(Lobby, EachButtonLeadsWhereItsTagSays) {
-    enum Outcome { Shop, Team, Offer, Settings, Nothing };
+    enum Outcome { Shop, Team, Offer, Settings, Mailbox, PetDraw, Nothing };
     struct Case {
         const char* button;
         Outcome outcome;
@@ -70,9 +72,9 @@ TEST_F(Lobby, EachButtonLeadsWhereItsTagSays) {
         {"Button_select", Team, 0},
         {"Button_pet", Team, 0},
         {"set_button", Settings, 0},
-        // Their layers come with the mailbox, the pet draw and the rank panel.
-        {"ready_xingfeng_0", Nothing, 0},
-        {"frend_button", Nothing, 0},
+        {"ready_xingfeng_0", Mailbox, 0},
+        {"frend_button", PetDraw, 0},
+        // Their layers come with the rank panel.
         {"ready_fh_anniu_1", Nothing, 0},
         {"ready_dj_anniu_1_0", Nothing, 0},
     };
@@ -94,6 +96,15 @@ TEST_F(Lobby, EachButtonLeadsWhereItsTagSays) {
             std::vector<SettingLayer*> panels = onScene<SettingLayer>();
             ASSERT_EQ(panels.size(), 1u);
             EXPECT_EQ(panels[0]->getLocalZOrder(), 255);
+        } else if (c.outcome == Mailbox) {
+            std::vector<MessageLayer*> mailboxes = onScene<MessageLayer>();
+            ASSERT_EQ(mailboxes.size(), 1u);
+            EXPECT_EQ(mailboxes[0]->getLocalZOrder(), 0);
+        } else if (c.outcome == PetDraw) {
+            std::vector<DrawPetLayer*> draws = onScene<DrawPetLayer>();
+            ASSERT_EQ(draws.size(), 1u);
+            EXPECT_EQ(draws[0]->getTag(), 366);
+            EXPECT_EQ(draws[0]->getLocalZOrder(), 125);
         } else {
             EXPECT_EQ(director().getRunningScene()->getChildrenCount(), layers) << "no layer over the lobby";
         }
@@ -113,6 +124,8 @@ TEST_F(Lobby, EachButtonLeadsWhereItsTagSays) {
                 break;
             case Offer:
             case Settings:
+            case Mailbox:
+            case PetDraw:
             case Nothing:
                 EXPECT_EQ(runningScreen<ReadyScene>(), lobby);
                 EXPECT_TRUE(lobby->getPropPanel()->isVisible());

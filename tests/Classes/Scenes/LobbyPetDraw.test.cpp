@@ -1,0 +1,78 @@
+// The pet draw and the mailbox opened from the lobby: a paid pull end to end, and a
+// claim, with the lobby's balances and badge following.
+#include <gtest/gtest.h>
+
+#include "Scenes/MessageLayer.h"
+#include "Scenes/ReadyScene.h"
+#include "engine/render/Label.h"
+#include "engine/ui/ListView.h"
+#include "engine/ui/WidgetSearch.h"
+#include "tests/support/DrawFixture.h"
+
+namespace {
+
+using engine::ui::WidgetSearch;
+
+class FromTheLobby : public DrawFixture {
+protected:
+    ReadyScene* openLobby() {
+        runScene(ReadyScene::scene());
+        return runningScreen<ReadyScene>();
+    }
+    static engine::ui::Widget* widget(engine::Node* root, const char* name) {
+        return WidgetSearch::seekWidgetByName(root, name);
+    }
+};
+
+TEST_F(FromTheLobby, APaidPullEndToEnd) {
+    setDiamonds(100);
+    int sweets = 0, coins = 0, gems = 0;
+    db()->getMoney(sweets, coins, gems);
+    rolls = {40};  // row 2: 1000 coins
+    ReadyScene* lobby = openLobby();
+    ASSERT_NE(lobby, nullptr);
+    const TopBar& bar = lobby->getTopBar();
+    tapOn(widget(lobby, "frend_button"));
+    std::vector<DrawPetLayer*> draws = onScene<DrawPetLayer>();
+    ASSERT_EQ(draws.size(), 1u);
+    DrawPetLayer* screen = draws[0];
+    stepFrames(1);
+
+    pull(screen);
+    EXPECT_EQ(bar.getDiamondLabel()->getString(), "70") << "the lobby shows the diamonds gone at once";
+    ShowGiftLayer* prize = spinUntilPrize();
+    ASSERT_NE(prize, nullptr);
+    EXPECT_EQ(prize->getDrawIndex(), 2);
+    EXPECT_EQ(bar.getCoinLabel()->getString(), std::to_string(coins + 1000));
+    stepFrames(40);  // the card's entrance
+    tapOn(widget(prize->getLayoutRoot(), "rebornScene_back"));
+    EXPECT_TRUE(onScene<ShowGiftLayer>().empty());
+    EXPECT_TRUE(onScene<DrawPetLayer>().empty());
+    EXPECT_EQ(runningScreen<ReadyScene>(), lobby);
+    EXPECT_EQ(bar.getDiamondLabel()->getString(), "70");
+    restart();
+    int savedCoins = 0, savedDiamonds = 0;
+    db()->getMoney(sweets, savedCoins, savedDiamonds);
+    EXPECT_EQ(savedCoins, coins + 1000);
+    EXPECT_EQ(savedDiamonds, 70) << "the pull's diamonds were saved with the prize";
+}
+
+TEST_F(FromTheLobby, AClaimInTheMailboxRefreshesTheBadgeAndTheWallet) {
+    db()->pendingBonusIds = {230001, 230002};
+    ReadyScene* lobby = openLobby();
+    ASSERT_NE(lobby, nullptr);
+    const TopBar& bar = lobby->getTopBar();
+    EXPECT_EQ(bar.getMailBadgeLabel()->getString(), "2");
+    const std::string coinsBefore = bar.getCoinLabel()->getString();
+    tapOn(widget(lobby, "ready_xingfeng_0"));
+    std::vector<MessageLayer*> mailboxes = onScene<MessageLayer>();
+    ASSERT_EQ(mailboxes.size(), 1u);
+    stepFrames(30);
+    tapOn(widget(mailboxes[0]->getList()->getItem(0), "Button_11"));
+    EXPECT_EQ(bar.getMailBadgeLabel()->getString(), "1");
+    int coins = 0, diamonds = 0;
+    db()->getTaskBonusByIndex(230001, coins, diamonds);
+    EXPECT_EQ(bar.getCoinLabel()->getString(), std::to_string(std::stoi(coinsBefore) + coins));
+}
+
+}  // namespace
