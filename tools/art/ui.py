@@ -251,5 +251,5 @@ PICTURES.update({
     "warning_di.png": lambda: warning_band(),
     "warning_zi.png": lambda: labelled(Canvas(640, 120).result(), "警告  BOSS来袭！", 72, rgba("#ffeb3b"),
                                        rgba("#7f0000")),
-    "xinshou_di.png": lambda: panel(520, 300, rgba("#e3f2fd"), BLUE, 24),
+    "xinshou_di.png": lambda: panel(480, 250, rgba("#e3f2fd"), BLUE, 24),
 })

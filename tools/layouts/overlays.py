@@ -71,12 +71,19 @@ def result():
     return layout(tree, [entrance], sheets=["pictures/RolePhotos.plist"])
 
 
+TUTORIAL_PANEL = (480, 250)
+
+
 def tutorial_prompt():
-    # The dialog's code writes its texts into the upper half of the panel and its button
-    # captions over the buttons; the first button is the one that goes on.
+    # The dialog's code writes its texts 20 to 50 points above the panel's centre and the
+    # captions over the buttons: the first button ("rebornScene_fh_0_0", red, at the right)
+    # goes on, the second (orange, at the left) skips, replays or leaves. The bear's head
+    # sits on the panel's top edge, above the texts.
+    w, h = TUTORIAL_PANEL
     prompt = image("rebornScene_di_2", CX, 330, "xinshou_di.png", children=[
-        button("rebornScene_fh_0", 140, 60, "shop_fanhui_di.png", "shop_fanhui_di2.png"),
-        button("rebornScene_fh_0_0", 380, 60, "common_button_red.png"),
+        image("xinshou_tou", w / 2, h - 4, "xiong.png", frame=True),
+        button("rebornScene_fh_0_0", w / 2 + 110, 52, "common_button_red.png", "common_button_red2.png"),
+        button("rebornScene_fh_0", w / 2 - 110, 52, "shop_fanhui_di.png", "shop_fanhui_di2.png"),
     ])
     intro = action("xinshou", 20, {"rebornScene_di_2": [
         key(0, opacity=0, scaleX=0.2, scaleY=0.2), key(8, opacity=255), key(14, scaleX=1.08, scaleY=1.08),
@@ -84,7 +91,7 @@ def tutorial_prompt():
     leave = action("xinshou 2", 14, {"rebornScene_di_2": [
         key(0, opacity=255, scaleX=1, scaleY=1), key(4, scaleX=1.08, scaleY=1.08),
         key(14, opacity=0, scaleX=0.2, scaleY=0.2)]})
-    return layout(root("xinshou", [prompt]), [intro, leave])
+    return layout(root("xinshou", [prompt]), [intro, leave], sheets=["pictures/RolePhotos.plist"])
 
 
 LAYOUTS = {

@@ -9,6 +9,7 @@
 #include "engine/render/Label.h"
 #include "engine/ui/Widget.h"
 #include "engine/ui/WidgetSearch.h"
+#include "tests/support/Labels.h"
 #include "tests/support/MenuFixture.h"
 
 namespace {
@@ -24,14 +25,6 @@ protected:
     }
     static engine::ui::Widget* widget(PopLayer* dialog, const char* name) {
         return WidgetSearch::seekWidgetByName(dialog->getLayoutRoot(), name);
-    }
-    /// The label whose text is `text` among the children of `parent`.
-    static engine::Label* labelIn(engine::Node* parent, const std::string& text) {
-        for (engine::Node* child : parent->getChildren()) {
-            auto* label = dynamic_cast<engine::Label*>(child);
-            if (label && label->getString() == text) return label;
-        }
-        return nullptr;
     }
 };
 

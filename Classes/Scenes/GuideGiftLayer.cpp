@@ -1,0 +1,38 @@
+#include "Scenes/GuideGiftLayer.h"
+
+#include "Data/GlobalData.h"
+#include "Data/GuideStep.h"
+#include "Scenes/ReadyScene.h"
+#include "engine/scene/Director.h"
+
+GuideGiftLayer* GuideGiftLayer::create(int id, int count) {
+    return engine::createObject<GuideGiftLayer>(id, count);
+}
+
+RewardCardLayer::Face GuideGiftLayer::faceOf(int id) const {
+    // Whatever the picture, the card names the tutorial's gift.
+    Face face;
+    face.nameKey = "role_monkey_1";
+    switch (id) {
+        case 160002:
+            face.picture = "UI/UI/ready_jinbi.png";
+            break;
+        case 160003:
+            face.picture = "UI/UI/ready_zuanshi2.png";
+            break;
+        case 110002:
+            face.picture = "songshu.png";
+            face.isFrame = true;
+            break;
+        default:
+            face.picture = "pictures/monkey.png";
+            break;
+    }
+    return face;
+}
+
+void GuideGiftLayer::buttonReleased() {
+    // The stored step stays; the lobby takes the tutorial on from the team step.
+    GlobalData::getInstance()->guideStep = GuideStep::TeamIntro;
+    if (engine::Scene* lobby = ReadyScene::scene()) engine::Director::getInstance()->replaceScene(lobby);
+}
