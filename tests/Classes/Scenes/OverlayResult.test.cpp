@@ -119,11 +119,11 @@ TEST_F(ResultOverlay, NewRecordsAndTheRankChange) {
     const Case cases[] = {
         {"equal to the best", 5000, 500, false, 4, true /* unchanged */, {}},
         {"below the best", 5000, 100, false, 4, true, {}},
-        {"unranked to tier 4", 0, 2000, true, 5, true, {}},
-        {"tier 3 to tier 2", 50000, 37000, true, 3, true, {"ranking_lva"}},
-        {"tier 2 to tier 1", 370000, 80000, true, 2, true, {"ranking_lvs"}},
+        {"unranked to tier 3", 0, 2000, true, 5, true, {}},
+        {"tier 3 to tier 2", 50000, 10000, true, 3, true, {"ranking_lva"}},
+        {"tier 2 to tier 1", 100000, 80000, true, 2, true, {"ranking_lvs"}},
         {"tier 1 stays", 800000, 90000, true, 1, false, {"ranking_lvs"}},
-        {"tier 4 stays", 17500, 1800, true, 4, false, {}},
+        {"tier 4 stays", 5000, 1200, true, 4, false, {}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
