@@ -54,14 +54,6 @@ def gift_box(colour, size=96):
     return c.result()
 
 
-def crown(colour, size=64):
-    c = Canvas(size, size)
-    s = size
-    c.polygon([(s * 0.1, s * 0.8), (s * 0.1, s * 0.3), (s * 0.3, s * 0.5), (s / 2, s * 0.15), (s * 0.7, s * 0.5),
-               (s * 0.9, s * 0.3), (s * 0.9, s * 0.8)], colour, INK, 2)
-    return c.result()
-
-
 def lock(size=48):
     c = Canvas(size, size)
     s = size
@@ -137,7 +129,6 @@ PICTURES = {
     "common_jb_di.png": lambda: panel(200, 350, CREAM, rgba("#d9a25f")),
     "common_js_di2.png": lambda: panel(200, 350, rgba("#ffe3a3"), rgba("#e08a00")),
     "common_zuanshi.png": lambda: diamond(44),
-    "di.png": lambda: panel(560, 80, rgba("#fff0c2"), rgba("#e0a040"), 12),
     "gameScene_bonus.png": lambda: labelled(panel(120, 48, ORANGE, radius=20), "奖励", 24),
     "gameScene_daojuanniu.png": lambda: run_button("jump", 146),
     "gameScene_left.png": lambda: run_button("slide"),
@@ -162,8 +153,6 @@ PICTURES = {
     "petScene_dj_di.png": lambda: ring(180, ORANGE),
     "petScene_s_di.png": lambda: panel(269, 217, rgba("#fbe9e7"), rgba("#a1665e")),
     "petget_cwxx.png": lambda: panel(200, 250, rgba("#fff8e1"), ORANGE),
-    "rankingScene_hg_1.png": lambda: crown(rgba("#ffd54f")), "rankingScene_hg_2.png": lambda: crown(rgba("#cfd8dc")),
-    "rankingScene_hg_3.png": lambda: crown(rgba("#d7a86e")), "rankingScene_hg_4.png": lambda: crown(rgba("#90a4ae")),
     "ready_goumai.png": lambda: labelled(button(80, 80, GREEN), "购买", 22),
     "ready_jinbi.png": lambda: coin(True, 48),
     "ready_js_zhuangshi1.png": lambda: panel(170, 140, rgba("#fff3d6"), ORANGE),
@@ -184,7 +173,6 @@ PICTURES = {
     "shop_goumai_di.png": lambda: button(180, 66, BLUE), "shop_goumai_di2.png": lambda: button(180, 66, rgba("#93aac4")),  # an unlit tab
     "suo.png": lambda: lock(),
     "szh.png": lambda: icon("revive", 64),
-    "tiao.png": lambda: bar(260, 40, rgba("#ffe0b2")),
     "xuxian.png": lambda: dashed_line(420),
 }
 for _k, _colour in enumerate((RED, BLUE, GREEN, PURPLE), start=1):
