@@ -67,6 +67,10 @@ public:
     void showGuideLayer(engine::Ref* sender);
     /// The prop counts on the prop panel's cards; nothing before the cards exist.
     void updatePropNum();
+    /// A prop card's buy button (tag: the card): one prop for the row's coin price, or its
+    /// diamond price when it has none; too few coins bring the shop prompt, too few diamonds
+    /// the diamond offer that covers them; a prop already at 999 is not sold.
+    void onItemClicked(engine::Ref* sender, engine::ui::TouchEventType type);
 
     /// The one click handler of the top bar and the panels.
     void ButtonClicked(engine::Ref* sender, engine::ui::TouchEventType type);
@@ -83,10 +87,17 @@ public:
     engine::ui::Widget* getRolePanel() const { return rolePanel; }
     engine::ui::Widget* getPropPanel() const { return propPanel; }
     engine::ui::Widget* getRankPanel() const { return rankPanel; }
+    engine::ui::ListView* getPropList() const { return propList; }
+    engine::ui::ScrollView* getRankList() const { return rankList; }
+    /// The scroll percent at which the rank panel shows the player's row.
+    float getRankScrollPercent() const { return rankScrollPercent; }
 
 private:
     void loadScene();
     void initPropPanel();
+    void initPropList();
+    /// The group of prop card `card` that holds its widgets, or null.
+    engine::Node* propCard(int card) const;
     void initRankPanel();
     void initRolePanel();
     void switchToRank();

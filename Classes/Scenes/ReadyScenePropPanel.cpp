@@ -1,10 +1,19 @@
 // The lobby's prop panel: six prop cards to buy from, a button bar to the pet draw, the
 // shop and the settings, and the tab to the rank panel.
+#include <string>
+
+#include "Data/DBManager.h"
 #include "Data/LanguageText.h"
 #include "Scenes/Caption.h"
+#include "Scenes/OfferLayer.h"
+#include "Scenes/PopLayer.h"
 #include "Scenes/ReadyScene.h"
+#include "Scenes/ShopScene.h"
+#include "Services/SoundManager.h"
 #include "engine/base/Log.h"
 #include "engine/render/Label.h"
+#include "engine/scene/Director.h"
+#include "engine/ui/ImageView.h"
 #include "engine/ui/LayoutReader.h"
 #include "engine/ui/ListView.h"
 #include "engine/ui/Widget.h"
@@ -35,6 +44,108 @@ struct BarEntry {
     float gap;        // points from the icon's right edge to the caption's middle
     float wrapWidth;  // 0: one line
 };
+constexpr const char* kCardFile = "UI/readyContent.json";
+constexpr const char* kNumberFont = "fonts/number6_0.fnt";
+constexpr const char* kCountBadge = "ready_djshuliang_di";
+constexpr int kCountTag = 2015;      // the count label on its card
+constexpr float kCountRaise = 4;     // points above the badge's middle
+constexpr float kListLeft = 6;       // points in from the container's left side
+constexpr float kCardsMargin = -15;  // the cards overlap a little
+constexpr float kIconScale = 0.7f;
+constexpr float kPriceScale = 0.5f;
+constexpr int kCardTextZ = 19;
+const CaptionStyle kBuyStyle{20, {242, 160, 16, 255}};
+constexpr engine::Color4B kDescriptionColour{32, 150, 164, 255};
+constexpr float kDescriptionWidth = 164;  // points
+
+/// A card's icon by the item it sells: a frame of "pictures/GameProps.plist", or a file.
+struct PropIcon {
+    int item;
+    const char* picture;
+    bool isFrame;
+};
+constexpr PropIcon kPropIcons[] = {
+    {160018, "hd.png", true},    {160023, "UI/UI/szh.png", false}, {160026, "swfx.png", true},
+    {160027, "swfx2.png", true}, {160028, "swcc.png", true},       {160029, "swcc2.png", true},
+};
+
+/// Card i sells prop index i, listed in row i + 1 of the prop table.
+PropsConfig propRow(int card) {
+    PropsConfig row;
+    DBManager::getInstance()->getPropsConfigByIndex(card + 1, &row);
+    return row;
+}
+
+int propCount(int card) {
+    int count = 0;
+    DBManager::getInstance()->getPropNumByIndex(card, count);
+    return count;
+}
+
+/// The count on the card's badge; none shows below 1. A card filled or bought at shows
+/// three digits at 0.3, a refresh at 0.4 (`hundreds` false).
+void showCount(engine::Node* card, int count, bool hundreds) {
+    auto* label = dynamic_cast<engine::Label*>(card->getChildByTag(kCountTag));
+    engine::Node* badge = card->getChildByName(kCountBadge);
+    const bool shown = count >= 1;
+    if (badge) badge->setVisible(shown);
+    if (!label) return;
+    label->setVisible(shown);
+    if (!shown) return;
+    label->setString(std::to_string(count));
+    label->setScale(count < 10 ? 0.5f : count < 100 || !hundreds ? 0.4f : 0.3f);
+}
+
+void fillCard(engine::Node* card, int index, const engine::ui::Widget::TouchCallback& buy) {
+    const PropsConfig row = propRow(index);
+    if (auto* icon = dynamic_cast<engine::ui::ImageView*>(card->getChildByName("ready_dj"))) {
+        for (const PropIcon& known : kPropIcons) {
+            if (known.item != row.item) continue;
+            icon->loadTexture(known.picture, known.isFrame);
+            icon->setScale(kIconScale);
+        }
+    }
+    if (engine::Node* badge = card->getChildByName(kCountBadge)) {
+        engine::Label* count = engine::Label::createWithBMFont(kNumberFont, "");
+        if (count) {
+            count->setTag(kCountTag);
+            count->setPosition(badge->getPositionX(), badge->getPositionY() + kCountRaise);
+            card->addChild(count, kCardTextZ);
+        }
+    }
+    showCount(card, propCount(index), true);
+
+    // The price: coins when the row has a coin price, else diamonds in place of the coin.
+    auto* coinIcon = dynamic_cast<engine::ui::ImageView*>(card->getChildByName("ready_djk_jb"));
+    const int price = row.price >= 1 ? row.price : row.diamond;
+    if (coinIcon && price >= 1) {
+        const float iconWidth = coinIcon->getContentSize().width;  // the coin's, also for a diamond
+        if (row.price < 1) {
+            coinIcon->loadTexture("UI/UI/common_zuanshi.png");
+            coinIcon->setScale(kIconScale);
+        }
+        if (engine::Label* number = engine::Label::createWithBMFont(kNumberFont, std::to_string(price))) {
+            number->setAnchorPoint({0, 0});
+            number->setScale(kPriceScale);
+            number->setPosition(coinIcon->getPositionX() + iconWidth / 2 - 5, coinIcon->getPositionY() - 13);
+            card->addChild(number, kCardTextZ);
+        }
+    }
+    if (engine::Node* spot = card->getChildByName("description")) {
+        engine::Label* about = engine::Label::createWithSystemFont(row.description, "", 15, kDescriptionWidth);
+        if (about) {
+            about->setTextColor(kDescriptionColour);
+            about->setPosition(spot->getPosition());
+            card->addChild(about, kCardTextZ);
+        }
+    }
+    auto* button = dynamic_cast<engine::ui::Widget*>(card->getChildByName("ready_goumai_anniu"));
+    if (!button) return;
+    button->setTag(index);
+    button->addTouchEventListener(buy);
+    Caption::addAt(button, languageText("buy_1"), kBuyStyle, kCardTextZ, {4, 4});
+}
+
 constexpr BarEntry kBarEntries[] = {
     {"rankingScene_yaoqinghaoyou", "frend_button", ReadyScene::Tag::Lottery, "lottery_1", 22, 19, 22, 0},
     {"rankingScene_xitongjiangli", "draw_button", ReadyScene::Tag::Shop, "shop_1", 20, 3, 22, 40},
@@ -81,8 +192,85 @@ void ReadyScene::initPropPanel() {
     }
     if (engine::Label* caption = Caption::addAt(rankTab, languageText("rank_1"), kRankTabStyle, kTabCaptionZ, {7, -5}))
         caption->setRotation(kTabCaptionTurn);
+    initPropList();
+}
+
+void ReadyScene::initPropList() {
+    engine::ui::Widget* container = engine::ui::WidgetSearch::seekWidgetByName(propPanel, "ready_cengrongqi_0");
+    engine::ui::Widget* model = engine::ui::LayoutReader::widgetFromFile(kCardFile);
+    if (!container || !model) {
+        engine::log("%s: no card container, or no %s; the prop panel has no cards", kLayoutFile, kCardFile);
+        return;
+    }
+    const engine::Node* bar = container->getChildByName("rankingScene_anniulan");
+    const float barHeight = bar ? bar->getContentSize().height : 0;
+    const engine::Size box = container->getContentSize();
+    propList = engine::ui::ListView::create();
+    propList->setDirection(engine::ui::ScrollView::Direction::Vertical);
+    propList->setTouchEnabled(true);
+    propList->setAnchorPoint({0, 0});
+    propList->setBounceEnabled(true);
+    propList->setContentSize({box.width, box.height - barHeight});
+    propList->setPosition(kListLeft, barHeight);
+    propList->setItemsMargin(kCardsMargin);
+    container->addChild(propList);
+    propList->setItemModel(model);
+    auto buy = [this](engine::Ref* sender, TouchEventType type) { onItemClicked(sender, type); };
+    for (int card = 0; card < DBManager::kPropCount; ++card) {
+        propList->pushBackDefaultItem();
+        if (engine::Node* plate = propList->getItem(card)->getChildByName("ready_ditu")) fillCard(plate, card, buy);
+    }
+    propList->jumpToTop();  // the first card first
+}
+
+engine::Node* ReadyScene::propCard(int card) const {
+    engine::ui::Widget* item = propList ? propList->getItem(card) : nullptr;
+    return item ? item->getChildByName("ready_ditu") : nullptr;
 }
 
 void ReadyScene::updatePropNum() {
     if (!propList) return;
+    for (int card = 0; card < DBManager::kPropCount; ++card) {
+        if (engine::Node* plate = propCard(card)) showCount(plate, propCount(card), false);
+    }
+}
+
+void ReadyScene::onItemClicked(engine::Ref* sender, TouchEventType type) {
+    auto* button = dynamic_cast<engine::Node*>(sender);
+    if (!button) return;
+    if (type == TouchEventType::Began) SoundManager::sharedSoundManager()->playChooseItemSound(false);
+    if (type != TouchEventType::Ended) return;
+    const int card = button->getTag();
+    const PropsConfig row = propRow(card);
+    // One currency a row: coins when it has a coin price, else diamonds; so a tap buys one.
+    const bool inCoins = row.price > 0;
+    const int price = inCoins ? row.price : row.diamond;
+    if (price <= 0) return;
+    engine::Scene* running = engine::Director::getInstance()->getRunningScene();
+    if (propCount(card) >= DBManager::kPropCountMax) {
+        // A full stack takes no more: nothing is charged for a prop that could not be added.
+        if (auto* full = PopLayer::create(languageText("props_full_1"), PopKind::Message, -1, -1); full && running)
+            running->addChild(full, kDialogZ);
+        return;
+    }
+    DBManager* db = DBManager::getInstance();
+    int sweets = 0, coins = 0, diamonds = 0;
+    db->getMoney(sweets, coins, diamonds);
+    if (inCoins && coins < price) {
+        if (auto* prompt = PopLayer::create(languageText("message_2"), PopKind::ShopPrompt, ShopScene::kCoinsPanel,
+                                            ShopScene::kReturnToLobby);
+            prompt && running)
+            running->addChild(prompt, kDialogZ);
+        return;
+    }
+    if (!inCoins && diamonds < price) {
+        int amount = 0;
+        OfferLayer::present(db->getDiamondOfferID(price, amount));
+        return;
+    }
+    db->setMoney(0, inCoins ? -price : 0, inCoins ? 0 : -price);
+    updateNum();
+    db->setPropNumByIndex(card, 1);
+    db->saveGameConfig();
+    if (engine::Node* plate = propCard(card)) showCount(plate, propCount(card), true);
 }

@@ -22,8 +22,6 @@ namespace {
 
 using engine::ui::TouchEventType;
 
-constexpr int kTeamRolesTab = 191;  // `returnTo` of the team screen's tabs
-constexpr int kTeamPetsTab = 192;
 constexpr int kFrameZ = 1;
 constexpr int kTabCaptionZ = 19;
 constexpr float kTabCaptionRaise = 5;  // points
@@ -266,7 +264,7 @@ void ShopScene::onKeyReleased() {
 void ShopScene::goBack() {
     // The team screen when the shop came from one of its tabs; else the lobby, so that
     // back always leads somewhere.
-    const bool toTeam = shopReturnTo == kTeamRolesTab || shopReturnTo == kTeamPetsTab;
+    const bool toTeam = shopReturnTo == ReadyScene::kRoleTab || shopReturnTo == ReadyScene::kPetTab;
     engine::Scene* next = toTeam ? SelectScene::scene(shopReturnTo) : ReadyScene::scene();
     if (next) engine::Director::getInstance()->replaceScene(next);
 }

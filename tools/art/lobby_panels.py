@@ -1,10 +1,11 @@
 """Pictures of the lobby's prop cards and ranking ladder: the card plate, the icon well, the
-count badge, the price plate and the buy button; the ladder's row plates (the player's own
-row brighter), the head ring, the score plates and the rank badges (crowns for the first
-three, a plain badge below them)."""
+count badge, the price plate and the buy button; the rank panel's board, the ladder's row
+plates (the player's own row brighter), the head ring, the score plates and the rank badges
+(crowns for the first three, a plain badge below them)."""
 from layouts.lobby_panels import CARD_PLATE, ROW_PLATE
 
 from .canvas import Canvas, darker, lighter, rgba
+from .lobby import PROP_BOARD
 from .ui import BLUE, CREAM, GREEN, INK, ORANGE, WHITE, button
 
 SKY = rgba("#e3f4ff")
@@ -15,7 +16,9 @@ def card_plate(w=CARD_PLATE[0], h=CARD_PLATE[1]):
     c = Canvas(w, h)
     c.rect(1, 4, w - 1, h - 1, darker(BLUE, 0.6), radius=18)
     c.rect(1, 1, w - 1, h - 4, SKY, WHITE, 3, radius=18)
-    c.rect(106, 10, 262, h - 14, rgba("#ffffff", 130), radius=12)
+    text_area = Canvas(w, h)  # see-through: on a layer of its own, or it would cut a hole
+    text_area.rect(100, 10, 272, h - 14, rgba("#ffffff", 130), radius=12)
+    c.paste(text_area, 0, 0)
     return c.result()
 
 
@@ -30,6 +33,15 @@ def pill(w, h, fill, border=WHITE):
     c = Canvas(w, h)
     c.rect(1, 2, w - 1, h - 1, darker(fill, 0.6), radius=(h - 2) / 2)
     c.rect(1, 1, w - 1, h - 3, fill, border, 2, radius=(h - 4) / 2)
+    return c.result()
+
+
+def rank_board(w=PROP_BOARD[0], h=PROP_BOARD[1]):
+    """The rank panel's board, the prop board's twin in blue: the ladder's rows lie over it."""
+    c = Canvas(w, h)
+    c.rect(2, 6, w - 2, h - 2, darker(BLUE, 0.55), radius=30)
+    c.rect(2, 2, w - 2, h - 6, rgba("#eef7ff"), rgba("#3d86cf"), 4, radius=30)
+    c.rect(12, 12, w - 12, h - 16, rgba("#d6ebfb"), rgba("#a9cdee"), 2.5, radius=22)
     return c.result()
 
 
@@ -64,12 +76,13 @@ def rank_badge(place, size=58):
 
 
 PICTURES = {
+    "rankingPanel_ban.png": rank_board,
     "ready_ditu.png": card_plate,
     "ready_djk.png": icon_well,
     "ready_djshuliang_di.png": lambda: pill(46, 28, rgba("#ef5350")),
     "ready_jinbikuang.png": lambda: pill(136, 34, rgba("#5d3a24", 200)),
-    "ready_goumai_anniu.png": lambda: button(104, 72, GREEN),
-    "ready_goumai_anniu2.png": lambda: button(104, 72, GREEN, pressed=True),
+    "ready_goumai_anniu.png": lambda: button(96, 72, GREEN),
+    "ready_goumai_anniu2.png": lambda: button(96, 72, GREEN, pressed=True),
     "rankinglistContent_di.png": lambda: row_plate(False),
     "di.png": lambda: row_plate(True),
     "rankinglistContent_touxiangk.png": head_ring,

@@ -20,9 +20,12 @@ def card_plate(w=PLATE[0], h=PLATE[1]):
     c.rect(1, 1, w - 1, h - 4, CREAM, rgba("#e0a040"), 3, radius=20)
     cy = h - PICTURE_Y
     for k, alpha in enumerate((60, 90, 130)):
-        r = 78 - k * 16
-        c.circle(w / 2, cy, r, rgba("#ffe6a8", alpha))
-    c.rect(10, h - 90, w - 10, h - 10, None, rgba("#ffffff", 150), 2, radius=14)
+        glow = Canvas(w, h)  # see-through shapes go on a layer of their own: drawn here they would cut holes
+        glow.circle(w / 2, cy, 78 - k * 16, rgba("#ffe6a8", alpha))
+        c.paste(glow, 0, 0)
+    tray = Canvas(w, h)
+    tray.rect(10, h - 90, w - 10, h - 10, None, rgba("#ffffff", 150), 2, radius=14)
+    c.paste(tray, 0, 0)
     return c.result()
 
 

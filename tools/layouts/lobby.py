@@ -68,20 +68,26 @@ def _bar_entry(icon, touch, x, picture, reach):
              "touchEnabled": True}]
 
 
+def panel_frame(name, board, in_container=()):
+    """The board, the props and rank tabs on its right edge and the card container: the prop
+    panel's frame, which the rank panel shares so that the flip keeps everything in place."""
+    return layout(panel(name, 0, 0, PROP_SIZE, children=[
+        panel("readyPanel_di", 0, 0, PROP_SIZE, children=[
+            image(board, 212, 260, board + ".png"),
+            button("ready_dj_anniu_1_0", 452, 420, "ready_dj_anniu.png"),
+            button("ready_fh_anniu_1", 452, 270, "ready_fh_anniu.png"),
+            panel("ready_cengrongqi_0", 14, 14, (396, 492), children=list(in_container)),
+        ]),
+    ]))
+
+
 def ready_panel():
     bar = image("rankingScene_anniulan", 198, BAR_HEIGHT / 2, "rankingScene_anniulan.png", children=[
         *_bar_entry("rankingScene_xitongjiangli", "draw_button", 42, "rankingScene_shop.png", 110),
         *_bar_entry("rankingScene_yaoqinghaoyou", "frend_button", 172, "rankingScene_xitongjiangli.png", 128),
         *_bar_entry("rankingScene_shezhianniu_2", "set_button", 304, "rankingScene_shezhianniu.png", 122),
     ])
-    return layout(panel("readyPanel", 0, 0, PROP_SIZE, children=[
-        panel("readyPanel_di", 0, 0, PROP_SIZE, children=[
-            image("readyPanel_ban", 212, 260, "readyPanel_ban.png"),
-            button("ready_dj_anniu_1_0", 452, 420, "ready_dj_anniu.png"),
-            button("ready_fh_anniu_1", 452, 270, "ready_fh_anniu.png"),
-            panel("ready_cengrongqi_0", 14, 14, (396, 492), children=[bar]),
-        ]),
-    ]))
+    return panel_frame("readyPanel", "readyPanel_ban", [bar])
 
 
 LAYOUTS = {

@@ -1,10 +1,12 @@
-"""Layouts the lobby's prop and rank panels fill: one prop card (UI/readyContent.json) and one
-row of the ranking ladder (UI/rankinglistContent.json).
+"""Layouts of the lobby's rank panel (UI/rankingPanel2.json, on the prop panel's frame) and of
+what the prop and rank panels fill: one prop card (UI/readyContent.json) and one row of the
+ranking ladder (UI/rankinglistContent.json).
 
 Prop card: the code puts the count on the badge 4 points up, the price 13 points below the coin
 icon's middle starting near its right edge, the description centred on "description" and the
 buy caption on the button. Ladder row: the number on the crown, the head in its ring, the
 caption 30 points right of "Label_10", the score on its plate and the grade at the right."""
+from .lobby import panel_frame
 from .widgets import button, image, layout, panel, text
 
 CARD = (384, 124)  # a list item; cards overlap by 15 points in the list
@@ -19,10 +21,10 @@ def ready_content():
         image("ready_djk", 58, h / 2, "ready_djk.png"),
         image("ready_dj", 58, h / 2 + 2, "szh.png", scaleX=0.7, scaleY=0.7),
         image("ready_djshuliang_di", 90, 24, "ready_djshuliang_di.png"),
-        text("description", 198, 78),
-        image("ready_jinbikuang", 200, 30, "ready_jinbikuang.png"),
-        image("ready_djk_jb", 148, 30, "ready_jinbi.png", scaleX=0.7, scaleY=0.7),
-        button("ready_goumai_anniu", 318, h / 2, "ready_goumai_anniu.png", "ready_goumai_anniu2.png"),
+        text("description", 188, 78),
+        image("ready_jinbikuang", 188, 30, "ready_jinbikuang.png"),
+        image("ready_djk_jb", 136, 30, "ready_jinbi.png", scaleX=0.7, scaleY=0.7),
+        button("ready_goumai_anniu", 322, h / 2, "ready_goumai_anniu.png", "ready_goumai_anniu2.png"),
     ])
     return layout(panel("readyContent", 0, 0, CARD, children=[card]))
 
@@ -42,7 +44,12 @@ def rankinglist_content():
     return layout(panel("rankinglistContent", 0, 0, ROW, children=[row]), sheets=["pictures/RolePhotos.plist"])
 
 
+def ranking_panel2():
+    return panel_frame("rankingPanel2", "rankingPanel_ban")
+
+
 LAYOUTS = {
+    "rankingPanel2.json": ranking_panel2,
     "readyContent.json": ready_content,
     "rankinglistContent.json": rankinglist_content,
 }

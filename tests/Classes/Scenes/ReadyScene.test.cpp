@@ -54,7 +54,7 @@ protected:
 };
 
 TEST_F(Lobby, EachButtonLeadsWhereItsTagSays) {
-    enum Outcome { Shop, Team, Offer, Settings, Mailbox, PetDraw, Nothing };
+    enum Outcome { Shop, Team, Offer, Settings, Mailbox, PetDraw, Flip, Nothing };
     struct Case {
         const char* button;
         Outcome outcome;
@@ -74,8 +74,7 @@ TEST_F(Lobby, EachButtonLeadsWhereItsTagSays) {
         {"set_button", Settings, 0},
         {"ready_xingfeng_0", Mailbox, 0},
         {"frend_button", PetDraw, 0},
-        // Their layers come with the rank panel.
-        {"ready_fh_anniu_1", Nothing, 0},
+        {"ready_fh_anniu_1", Flip, 0},
         {"ready_dj_anniu_1_0", Nothing, 0},
     };
     for (const Case& c : cases) {
@@ -122,6 +121,10 @@ TEST_F(Lobby, EachButtonLeadsWhereItsTagSays) {
             case Team:
                 EXPECT_NE(runningScreen<SelectScene>(), nullptr);
                 break;
+            case Flip:
+                EXPECT_EQ(runningScreen<ReadyScene>(), lobby);
+                EXPECT_GT(lobby->getPropPanel()->getNumberOfRunningActions(), 0u) << "the prop panel turns away";
+                break;
             case Offer:
             case Settings:
             case Mailbox:
@@ -129,7 +132,7 @@ TEST_F(Lobby, EachButtonLeadsWhereItsTagSays) {
             case Nothing:
                 EXPECT_EQ(runningScreen<ReadyScene>(), lobby);
                 EXPECT_TRUE(lobby->getPropPanel()->isVisible());
-                EXPECT_EQ(lobby->getPropPanel()->getNumberOfRunningActions(), 0u) << "no flip without a rank panel";
+                EXPECT_EQ(lobby->getPropPanel()->getNumberOfRunningActions(), 0u) << "no flip";
                 break;
         }
     }
@@ -281,7 +284,8 @@ TEST_F(Lobby, ThePanelsSitUnderTheirRoot) {
     EXPECT_EQ(props->getParent(), root);
     EXPECT_EQ(team->getPositionX(), team->getContentSize().width / 2 - 43);
     EXPECT_EQ(props->getPositionX(), -props->getContentSize().width / 2 - 7);
-    EXPECT_EQ(lobby->getRankPanel(), nullptr);
+    ASSERT_NE(lobby->getRankPanel(), nullptr);
+    EXPECT_EQ(lobby->getRankPanel()->getParent(), root);
     // The tutorial's holes: the pet draw's entry and the team entry lie where it cuts them.
     const engine::Vec2 drawHole{props->getPositionX() + root->getPositionX() - 25, root->getPositionY() - 195};
     EXPECT_TRUE(widget(props, "frend_button")->hitTest(drawHole));
