@@ -127,14 +127,6 @@ protected:
     friend T* engine::createObject(Args&&... args);
 };
 
-/// The layer's team and course state, which only the layer's own load sequence and
-/// boss roll set.
-struct LayerAccess : GameLayer {
-    static void setTeamOf(GameLayer& layer, Role* runner) {
-        (layer.*(&LayerAccess::setTeam))(std::array<Role*, kTeamSlots>{runner, nullptr, nullptr});
-    }
-};
-
 /// Presses jump when the ground ends or a wall comes within the look-ahead, and
 /// jumps again in the air over a gap.
 class LookAheadPlayer {
@@ -248,7 +240,7 @@ public:
         if (!layer || !runner) return;
         // The bench steps the layer itself, to time it apart from the rest of the frame.
         layer->unscheduleUpdate();
-        LayerAccess::setTeamOf(*layer, runner);
+        layer->setTeam({runner, nullptr, nullptr});
         first = UpdateProbe::create();
         last = UpdateProbe::create();
         scene->addChild(first);

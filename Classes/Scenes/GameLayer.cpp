@@ -210,7 +210,7 @@ void GameLayer::update(float dt) {
     spawnPendingMonsters();
     updateSpeedTier();
     updateScreen(dt);
-    if (currentRunner) currentRunner->update(dt);
+    if (Role* runner = getRole()) runner->update(dt);
     if (Pet* pet = getPet()) pet->update(dt);
     checkRunnerOut();
     if (GameUILayer* hud = GameScene::shareUILayer()) {
@@ -228,7 +228,8 @@ void GameLayer::update(float dt) {
 
 void GameLayer::rollForBoss() {
     if (runMode != RunMode::Normal || bonusReady) return;
-    if (currentRunner && (currentRunner->getStartFlyTrue() || currentRunner->getDeathFlyTrue())) return;
+    const Role* runner = getRole();
+    if (runner && (runner->getStartFlyTrue() || runner->getDeathFlyTrue())) return;
     if (bossRoll.roll(GlobalData::getInstance()->runDistance, secondHalfPending) != BossRoll::Outcome::Won) return;
     runMode = RunMode::Boss;
     bossWarning = true;
@@ -271,7 +272,7 @@ void GameLayer::updateSpeedTier() {
 }
 
 void GameLayer::speedUp() {
-    if (currentRunner) currentRunner->accelerate();
+    if (Role* runner = getRole()) runner->accelerate();
     engine::Scene* scene = engine::Director::getInstance()->getRunningScene();
     if (!speedUpBanner || !scene) return;
     // A banner still showing from the last speed-up starts over rather than gaining a second parent.
@@ -282,7 +283,7 @@ void GameLayer::speedUp() {
 }
 
 void GameLayer::updateScreen(float dt) {
-    if (currentRunner && currentRunner->getState() == Role::PState::Dead) return;
+    if (const Role* runner = getRole(); runner && runner->getState() == Role::PState::Dead) return;
     const int speed = getScrollSpeed();
     if (!scrollStop) {
         setPositionX(getPositionX() - static_cast<float>(speed));

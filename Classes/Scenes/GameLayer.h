@@ -9,6 +9,7 @@
 
 #include "Scenes/BossRoll.h"
 #include "Scenes/CourseGround.h"
+#include "Scenes/RunnerTeam.h"
 #include "Scenes/TutorialLifts.h"
 #include "engine/base/Ref.h"
 #include "engine/base/Value.h"
@@ -64,6 +65,10 @@ public:
 
     /// The load sequence of a run: shared counters, theme, course string, first map.
     void loadLayer();
+    /// Starts a fresh course of a theme (1 or 3) and its course string: new family
+    /// bags, counts and course end 0, empty course lists. Part of the load sequence;
+    /// tests start their own courses with it.
+    void startCourse(int theme, std::string course);
     /// Scrolls the world and the background by the scroll speed and counts the distance.
     void updateScreen(float dt);
 
@@ -144,10 +149,6 @@ protected:
     GameLayer();
     template <class T, class... Args>
     friend T* engine::createObject(Args&&... args);
-
-    /// Starts a fresh course of a theme (1 or 3) and its course string: new family
-    /// bags, counts and course end 0, empty course lists. Part of the load sequence.
-    void startCourse(int theme, std::string course);
 
     // Run state.
     bool paused = false;      ///< while true the frame step does nothing
@@ -360,16 +361,16 @@ private:
 
     // The team of runners: loading, hand-over, the death flow and revive, the pet's carry.
 public:
-    static constexpr int kTeamSlots = 3;
+    static constexpr int kTeamSlots = RunnerTeam::kSlots;
     static constexpr int kRunnerZ = 2;             ///< the current runner's z among the layer's children
     static constexpr float kRunnerStartY = 300;    ///< points: where a runner taking over starts
     /// The current runner, or null while the run has none (an empty first team slot).
-    Role* getRole() const { return currentRunner; }
+    Role* getRole() const { return team.current(); }
     /// The team runner of slot 1..3, or null.
-    Role* getTeamRunner(int slot) const;
-    int getTeamCount() const { return teamCount; }
-    int getCurrentSlot() const { return currentSlot; }
-    int getReserveCount() const { return reserveCount; }
+    Role* getTeamRunner(int slot) const { return team.runner(slot); }
+    int getTeamCount() const { return team.count(); }
+    int getCurrentSlot() const { return team.currentSlot(); }
+    int getReserveCount() const { return team.reserve(); }
     bool isDeathDashUsed() const { return deathDashUsed; }
     /// Puts one spent team member back in reserve and lights its head; nothing once
     /// every other member is in reserve.
@@ -381,11 +382,13 @@ public:
     /// Whether the pet's carry of a fallen runner runs.
     bool isPetCarrying() const { return petCarrying; }
 
-protected:
     /// Takes `runners` (by slot 1..3 at index 0..2, null for an empty slot) as the
     /// run's team; the first becomes the current runner at its start place. The load
-    /// sequence hands it the runners made from the profile's team.
+    /// sequence hands it the runners made from the profile's team; tests and the run
+    /// benchmark hand it their own.
     void setTeam(const std::array<Role*, kTeamSlots>& runners);
+
+protected:
     int teamPickupMark = 0;  ///< 0, then 200 and 600 after the scrolling's two team pickups
 
 private:
@@ -397,11 +400,9 @@ private:
     /// Replaces the current runner by the team runner of `slot` at the start place, at
     /// the current speed, with a one-second dash.
     void takeOver(int slot);
-    engine::RefPtr<Role> teamRunners[kTeamSlots];
-    Role* currentRunner = nullptr;  ///< one of teamRunners
-    int teamCount = 0;
-    int currentSlot = 1;
-    int reserveCount = 0;
+    /// Where a runner starts and takes over: its screen place, at kRunnerStartY.
+    engine::Vec2 runnerStart() const;
+    RunnerTeam team{*this};
     bool deathDashUsed = false;
     bool petCarrying = false;
 

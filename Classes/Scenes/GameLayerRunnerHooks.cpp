@@ -31,8 +31,8 @@ void GameLayer::enterBnousMap() {
     }
     // A runner who is a giant already (the invincible prop, or a dash ending inside the
     // bonus map) neither grows again nor starts a second shake.
-    if (currentRunner && !currentRunner->roleIsInbInvincible()) {
-        currentRunner->becomeGiant(true);
+    if (Role* runner = getRole(); runner && !runner->roleIsInbInvincible()) {
+        runner->becomeGiant(true);
         shakeWorld();
     }
     TaskManger::getInstance()->checkTaskNum(1, kTaskKeyBonusMap, TaskManger::kSpecialMap);

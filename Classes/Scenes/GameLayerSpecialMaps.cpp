@@ -37,7 +37,7 @@ void GameLayer::flash() {
 }
 
 void GameLayer::dashOntoFreshCourse() {
-    if (currentRunner) currentRunner->setRoleState(Role::PState::Fly, kFreshCourseDash);
+    if (Role* runner = getRole()) runner->setRoleState(Role::PState::Fly, kFreshCourseDash);
 }
 
 void GameLayer::showBanner(engine::Armature* banner, const engine::Vec2& position, int z,
@@ -76,8 +76,8 @@ void GameLayer::levelBnousMap() {
     stopAllActions();  // the shake ends
     setPositionY(0);
     if (BackgroundLayer* background = GameScene::shareBackgroundLayer()) background->createBackgroundMap(runTheme);
-    if (currentRunner) {
-        currentRunner->becomeGiant(false);
+    if (Role* runner = getRole()) {
+        runner->becomeGiant(false);
     }
     specialMapCount = 0;
     dashOntoFreshCourse();

@@ -34,7 +34,6 @@ enum PropIndex { kRevive = 0, kShield = 3, kDeathDash200 = 4, kDeathDash700 = 5 
 
 constexpr int kRevivePackOffer = 5;
 constexpr int kReviveOffersPerRun = 3;
-constexpr float kTakeOverDash = 1.0f;     // seconds
 constexpr float kCarryTime = 2.0f;        // seconds the pet lifts a fallen runner
 constexpr float kCarryHeight = 500;       // points: where the pet drops the runner again
 constexpr const char* kCarryStepKey = "save_down_role";
@@ -86,7 +85,7 @@ void GameLayer::loadTeam() {
         GlobalData::getInstance()->callUM(event.c_str());
     }
     setTeam(runners);
-    if (!currentRunner) {
+    if (!getRole()) {
         engine::log("GameLayer: the first team slot is empty; the run has no runner");
         return;
     }
@@ -94,49 +93,39 @@ void GameLayer::loadTeam() {
 }
 
 void GameLayer::setTeam(const std::array<Role*, kTeamSlots>& runners) {
-    if (currentRunner) currentRunner->removeFromParent();
-    teamCount = 0;
-    for (int i = 0; i < kTeamSlots; ++i) {
-        teamRunners[i] = runners[i];
-        if (runners[i]) ++teamCount;
-    }
-    currentSlot = 1;
-    reserveCount = 0;
-    currentRunner = teamRunners[0].get();
-    if (!currentRunner) return;
-    currentRunner->setPosition(run_rules::kRunnerScreenShare * screenSize.width - getPositionX(), kRunnerStartY);
-    addChild(currentRunner, kRunnerZ);
+    team.setRunners(runners, runnerStart(), kRunnerZ);
 }
 
-Role* GameLayer::getTeamRunner(int slot) const {
-    return slot >= 1 && slot <= kTeamSlots ? teamRunners[slot - 1].get() : nullptr;
+engine::Vec2 GameLayer::runnerStart() const {
+    return {run_rules::kRunnerScreenShare * screenSize.width - getPositionX(), kRunnerStartY};
 }
 
 int GameLayer::getScrollSpeed() const {
-    return currentRunner ? currentRunner->getRoleConstSpeedX() : run_rules::kStartSpeed;
+    const Role* runner = getRole();
+    return runner ? runner->getRoleConstSpeedX() : run_rules::kStartSpeed;
 }
 
 float GameLayer::getRunnerX() const {
-    if (!currentRunner) return run_rules::kRunnerScreenShare * screenSize.width - getPositionX();
+    const Role* runner = getRole();
+    if (!runner) return runnerStart().x;
     // A runner the tutorial lifted onto the scene keeps its place on screen.
-    const float x = currentRunner->getPositionX();
-    return currentRunner->getParent() == this ? x : x - getPositionX();
+    const float x = runner->getPositionX();
+    return runner->getParent() == this ? x : x - getPositionX();
 }
 
 void GameLayer::addRoleTeam() {
-    if (reserveCount >= teamCount - 1) return;
-    reserveCount += 1;
-    int head = currentSlot + reserveCount;
-    if (head > teamCount) head -= teamCount;
+    const int head = team.addToReserve();
+    if (head == 0) return;
     if (GameUILayer* hud = GameScene::shareUILayer()) hud->linghtRolesHead(head);
 }
 
 void GameLayer::spawnTeamPickups() {
     // Both pickups come once a run: after them there is nothing to look up each frame.
-    if (!teamRunners[1] || !currentRunner || teamPickupMark >= kSecondPickupDone) return;
+    const Role* runner = getRole();
+    if (!team.runner(2) || !runner || teamPickupMark >= kSecondPickupDone) return;
     const float metres = GlobalData::getInstance()->pixelDistance / run_rules::kPointsPerMetre;
     const bool guided = engine::UserSettings::getInstance()->getBoolForKey(kTeamPickupGuideSetting, true);
-    const float right = currentRunner->getPositionX() + currentRunner->getContentSize().width;
+    const float right = runner->getPositionX() + runner->getContentSize().width;
     if (metres >= (guided ? kFirstPickupGuidedMetres : kFirstPickupMetres) && teamPickupMark < kFirstPickupDone) {
         createFlyMonsters(Monster::TeamPickup, {right, screenSize.height});
         teamPickupMark = kFirstPickupMark;
@@ -148,21 +137,11 @@ void GameLayer::spawnTeamPickups() {
 }
 
 void GameLayer::takeOver(int slot) {
-    Role* next = getTeamRunner(slot);
-    if (!next) return;
-    // The run keeps its speed across the change of runner.
-    next->setRoleAndMapSpeedX(getScrollSpeed());
-    if (currentRunner) currentRunner->removeFromParentAndCleanup(true);
-    currentRunner = next;
-    next->resetRoleData();
-    next->setPosition(run_rules::kRunnerScreenShare * screenSize.width - getPositionX(), kRunnerStartY);
-    next->setRoleState(Role::PState::Fly, kTakeOverDash);
-    addChild(next, kRunnerZ);
-    currentSlot = slot;
+    team.takeOver(slot, runnerStart(), kRunnerZ, getScrollSpeed(), false);
 }
 
 void GameLayer::checkRunnerOut() {
-    Role* runner = currentRunner;
+    Role* runner = getRole();
     if (!runner || runner->getParent() != this) return;
     const Role::PState state = runner->getState();
     if (state == Role::PState::Fly || state == Role::PState::Dead) return;
@@ -179,17 +158,12 @@ void GameLayer::checkRunnerOut() {
 }
 
 void GameLayer::showRebornView() {
-    if (reserveCount > 0) {
-        int next = currentSlot + 1;
-        if (next > teamCount) next = 1;
-        if (getTeamRunner(next)) {
-            const int deadSlot = currentSlot;
-            takeOver(next);
-            if (GameUILayer* hud = GameScene::shareUILayer()) hud->dimRolesHead(deadSlot);
-            reserveCount -= 1;
-            TaskManger::getInstance()->checkTaskNum(1, -1, TaskManger::kMemberLost);
-            return;
-        }
+    if (const int next = team.nextInReserve()) {
+        const int deadSlot = team.currentSlot();
+        team.takeOver(next, runnerStart(), kRunnerZ, getScrollSpeed(), true);
+        if (GameUILayer* hud = GameScene::shareUILayer()) hud->dimRolesHead(deadSlot);
+        TaskManger::getInstance()->checkTaskNum(1, -1, TaskManger::kMemberLost);
+        return;
     }
     if (!deathDashUsed) {
         const int dash = ownedProps(kDeathDash700) > 0 ? kDeathDash700 : ownedProps(kDeathDash200) > 0 ? kDeathDash200 : 0;
@@ -217,7 +191,7 @@ void GameLayer::showRebornView() {
 
 void GameLayer::startPetCarry() {
     Pet* pet = getPet();
-    Role* runner = currentRunner;
+    Role* runner = getRole();
     paused = true;
     petCarrying = true;
     pet->setIsReviveUsed(false);
@@ -234,7 +208,7 @@ void GameLayer::updateSaveDownRole(float dt) {
 
 void GameLayer::rebornOver() {
     petCarrying = false;
-    if (currentRunner) currentRunner->setRoleState(Role::PState::JumpDown, -1);
+    if (Role* runner = getRole()) runner->setRoleState(Role::PState::JumpDown, -1);
     if (Pet* pet = getPet()) pet->exeTheProp(Pet::PROPNUM::ReviveEnd);
     unschedule(kCarryStepKey);
     paused = false;

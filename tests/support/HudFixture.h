@@ -19,12 +19,7 @@
 /// A game layer without its load sequence that records every command.
 class CommandRecorder : public GameLayer {
 public:
-    using GameLayer::monsters;
-    using GameLayer::paused;
-    using GameLayer::props;
     using GameLayer::runMode;
-    using GameLayer::scrollStop;
-    using GameLayer::setTeam;
 
     static CommandRecorder* create() { return engine::createObject<CommandRecorder>(); }
     bool init() override { return engine::Layer::init(); }

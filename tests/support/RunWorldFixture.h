@@ -23,14 +23,10 @@ public:
     using GameLayer::courseEnd;
     using GameLayer::courseIndex;
     using GameLayer::courseMode;
-    using GameLayer::paused;
     using GameLayer::runMode;
-    using GameLayer::scrollStop;
     using GameLayer::secondHalfPending;
-    using GameLayer::setTeam;
     using GameLayer::specialMapCount;
     using GameLayer::speedTier;
-    using GameLayer::startCourse;
 
     static CourseHarness* create() { return engine::createObject<CourseHarness>(); }
 

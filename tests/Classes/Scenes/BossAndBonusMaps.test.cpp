@@ -118,7 +118,7 @@ TEST_F(SpecialMaps, WarningAt3Point5AndBossMapAt6SecondsOfUnpausedRun) {
         int warningAt = -1, bossAt = -1;
         while (bossAt < 0 && unpaused < 1000) {
             const bool pausing = unpaused == c.pauseAfter && pausesLeft > 0;
-            layer->paused = pausing;
+            layer->setRunPaused(pausing);
             const bool hadWarning = warningLayout() != nullptr;
             stepFrames(1);
             if (pausing) {
@@ -270,7 +270,7 @@ TEST_F(SpecialMaps, TheWayBackStartsFiveSecondsOfUnpausedRunAfterTheBossDied) {
         int unpaused = 0, pausesLeft = c.pausedFrames;
         while (layer->roleIsinBossMap() && unpaused < 100) {
             const bool pausing = unpaused == c.pauseAfter && pausesLeft > 0;
-            layer->paused = pausing;
+            layer->setRunPaused(pausing);
             stepFrames(1);
             if (pausing) {
                 --pausesLeft;

@@ -61,7 +61,7 @@ TEST_F(Commands, EveryCommandWithEveryTouchEvent) {
     for (const Case& c : cases) {
         SCOPED_TRACE("command " + std::to_string(c.command) + ", event " + std::to_string(c.event) +
                      (c.pausedBefore ? ", paused" : ""));
-        layer->paused = c.pausedBefore;
+        layer->setRunPaused(c.pausedBefore);
         if (c.pausedBefore)
             layer->pause();
         else
@@ -156,8 +156,8 @@ TEST_F(Commands, BackgroundAndKeysPauseOnlyARunningRun) {
 }
 
 TEST_F(Commands, PauseReachesTheListedActorsAndTheBossButNotTheBlocks) {
-    StaticMonster* hazard = addActor(layer->monsters);
-    StaticMonster* pickup = addActor(layer->props);
+    StaticMonster* hazard = addActor(layer->getMonstersList());
+    StaticMonster* pickup = addActor(layer->getPropsList());
     StaticMonster* block = StaticMonster::create(Monster::Block1);
     layer->addChild(block, 1);
     StaticMonster* boss = StaticMonster::create(Monster::Gold);  // stands in for the boss at tag 100

@@ -173,8 +173,8 @@ TEST_F(RunScene, ScrollingAndDistanceByRunMode) {
         SCOPED_TRACE(static_cast<int>(c.mode));
         CourseHarness* layer = startLayer(1, "0111");
         layer->runMode = c.mode;
-        layer->scrollStop = c.scrollStop;
-        layer->paused = c.paused;
+        layer->setScrollStop(c.scrollStop);
+        layer->setRunPaused(c.paused);
         state()->pixelDistance = 0;
         stepFrames(3);
         EXPECT_EQ(layer->getPositionX(), -3 * c.layerMoves);

@@ -151,7 +151,7 @@ TEST_F(HudSteering, RunButtonsGrowWhileHeldAndPauseIsInertWhilePaused) {
         EXPECT_EQ(taken(), (std::vector<std::pair<int, int>>{{c.command, kBegan}, {c.command, kEnded}}));
     }
 
-    layer->paused = true;
+    layer->setRunPaused(true);
     const engine::Vec2 pause = centreOf(hud->getPauseButton());
     input().touchBegan(1, pause);
     EXPECT_FLOAT_EQ(hud->getPauseButton()->getScale(), 1.0f) << "not even the scale changes";
@@ -163,7 +163,7 @@ TEST_F(HudSteering, APausedRunTakesNoPressButEndsAHeldMove) {
     startRun();
     const engine::Vec2 right = centreOf(hud->getRightButton());
     input().touchBegan(1, right);
-    layer->paused = true;
+    layer->setRunPaused(true);
     input().touchEnded(1, right);
     input().touchBegan(2, right);
     input().touchEnded(2, right);

@@ -181,12 +181,12 @@ TEST_F(HudMarkers, MarkerHoldsWhilePausedAndHidesOffTheNormalCourse) {
     stepFrames(1);
     const float x = marker->getPositionX();
 
-    layer->paused = true;
+    layer->setRunPaused(true);
     metresShort(target, 3);
     stepFrames(3);
     EXPECT_EQ(marker->getRemainingLabel()->getString(), "5") << "no counting while paused";
     EXPECT_EQ(marker->getPositionX(), x) << "no moving while paused";
-    layer->paused = false;
+    layer->setRunPaused(false);
 
     for (RunMode mode : {RunMode::Boss, RunMode::Bonus}) {
         layer->runMode = mode;
@@ -272,14 +272,14 @@ TEST_F(HudMarkers, FinishFlagStopsTheCourseAndFreezesTheDistance) {
     EXPECT_FALSE(layer->isScrollStopped());
 
     // It keeps its step while the run is paused.
-    layer->paused = true;
+    layer->setRunPaused(true);
     finish->setPositionX(w * 0.6f);
     metresShort(300, 4);
     stepFrames(1);
     EXPECT_EQ(finish->getRemainingLabel()->getString(), "4");
     EXPECT_TRUE(layer->isScrollStopped());
     EXPECT_EQ(finish->getPositionX(), w * 0.6f) << "it stays where the course stopped";
-    layer->paused = false;
+    layer->setRunPaused(false);
 
     EXPECT_FALSE(hud->isDistanceFrozen());
     metresShort(300, -2);

@@ -124,7 +124,7 @@ TEST_F(ReviveOffer, OnlyTheModalOverlaysSwallowTouchesAroundTheirButtons) {
         engine::Node* overlay = c.make();
         ASSERT_NE(overlay, nullptr);
         director().getRunningScene()->addChild(overlay, 130);
-        layer->paused = false;
+        layer->setRunPaused(false);
         layer->commands.clear();
         tap(emptyCorner);
         if (c.reachesTheHud)
