@@ -24,6 +24,8 @@ constexpr size_t kLeastColours = 32;     // a blank or uniform screen has one
 constexpr int kChannelNoise = 16;        // per colour channel, out of 255
 constexpr double kOtherScreenShare = 0.2;   // of the pixels that change between two screens
 constexpr double kSameScreenShare = 0.02;   // the lobby again: only its numbers differ
+constexpr double kNumberShare = 0.002;      // a number or a switch that changed on one screen
+constexpr double kPanelShare = 0.1;         // one panel of a screen that changed
 
 struct Shot {
     int width = 0, height = 0;
@@ -88,38 +90,70 @@ protected:
     void TearDown() override {
         if (HasFailure()) folder_.keep();
     }
-    /// Runs the host headless in the test folder (the screenshots land there); its exit code.
-    int runHost() {
+    /// Runs the host headless on a script of tests/host in the test folder (the screenshots
+    /// land there); its exit code.
+    int runHost(const char* script) {
         std::ostringstream command;
         command << "cd '" << dir_.string() << "' && SDL_AUDIODRIVER=dummy '" << ANIMALRUN_HOST_PROGRAM
                 << "' --headless --size " << kWidth << "x" << kHeight << " --frames 20000 --data-dir '"
                 << (dir_ / "data").string() << "' --resources '" << ANIMALRUN_SOURCE_DIR "/Resources"
-                << "' --script '" << ANIMALRUN_SOURCE_DIR "/tests/host/playthrough.script' > host.log 2>&1";
+                << "' --script '" << ANIMALRUN_SOURCE_DIR "/tests/host/" << script << "' > host.log 2>&1";
         const int status = std::system(command.str().c_str());
         return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    }
+    /// One screenshot of a visit and how much of it changed since the one before.
+    struct Step {
+        const char* shot;
+        double least = kOtherScreenShare, most = 1;
+    };
+    /// The visit's shots, each a full, coloured screen that changed as its step says.
+    std::vector<Shot> checkShots(const std::vector<Step>& steps) {
+        std::vector<Shot> shots;
+        for (const Step& step : steps) {
+            SCOPED_TRACE(step.shot);
+            shots.push_back(loadShot(dir_ / step.shot));
+            const Shot& shot = shots.back();
+            EXPECT_EQ(shot.width, kWidth) << "missing or unreadable";
+            EXPECT_EQ(shot.height, kHeight);
+            EXPECT_GE(distinctColours(shot), kLeastColours) << "blank or uniform";
+            if (shots.size() < 2) continue;
+            const double changed = changedShare(shots[shots.size() - 2], shot);
+            EXPECT_GT(changed, step.least) << "too like the screen before";
+            EXPECT_LT(changed, step.most) << "more changed than the step expects";
+        }
+        return shots;
     }
     TempFolder folder_;
     const fs::path dir_{folder_.path()};
 };
 
 TEST_F(PlayThroughTest, ReachesEveryScreenFromTheTitleToTheLobbyAgain) {
-    ASSERT_EQ(runHost(), 0) << "(3: a screen of the visit did not come) the host said:\n" << tail(dir_ / "host.log");
-
-    const char* screens[] = {"title.png",  "lobby.png",      "run.png",        "revive-offer.png",
-                             "result.png", "gift-offer.png", "lobby-again.png"};
-    std::vector<Shot> shots;
-    for (const char* screen : screens) {
-        SCOPED_TRACE(screen);
-        shots.push_back(loadShot(dir_ / screen));
-        const Shot& shot = shots.back();
-        ASSERT_EQ(shot.width, kWidth) << "missing or unreadable";
-        ASSERT_EQ(shot.height, kHeight);
-        EXPECT_GE(distinctColours(shot), kLeastColours) << "blank or uniform";
-        if (shots.size() > 1) {
-            EXPECT_GT(changedShare(shots[shots.size() - 2], shot), kOtherScreenShare) << "the same as the screen before";
-        }
-    }
+    ASSERT_EQ(runHost("playthrough.script"), 0)
+        << "(3: a screen of the visit did not come) the host said:\n" << tail(dir_ / "host.log");
+    const std::vector<Shot> shots = checkShots({{"title.png"}, {"lobby.png"}, {"run.png"}, {"revive-offer.png"},
+                                                {"result.png"}, {"gift-offer.png"}, {"lobby-again.png"}});
     EXPECT_LT(changedShare(shots[1], shots.back()), kSameScreenShare) << "back in the lobby";
+}
+
+TEST_F(PlayThroughTest, BuysInTheLobbyAndTheShopAndVisitsTheLobbysPanels) {
+    ASSERT_EQ(runHost("shop_and_panels.script"), 0)
+        << "(3: a screen of the visit did not come) the host said:\n" << tail(dir_ / "host.log");
+    const std::vector<Shot> shots = checkShots({
+        {"lobby-props.png"},
+        {"prop-bought.png", kNumberShare, kSameScreenShare * 3},  // fewer coins, a count on the card
+        {"rank-panel.png"},
+        {"settings.png"},
+        {"settings-music-off.png", kNumberShare, kSameScreenShare * 3},
+        {"shop-packages.png"},
+        {"shop-sweets.png", kPanelShare},
+        {"diamond-offer.png"},
+        {"shop-bought.png"},
+        {"lobby-again.png"},
+    });
+    EXPECT_LT(changedShare(shots[1], shots.back()), kSameScreenShare) << "back in the lobby as the prop left it";
+    std::ifstream stored(dir_ / "data" / "settings.json");
+    const std::string settings{std::istreambuf_iterator<char>(stored), {}};
+    EXPECT_NE(settings.find("\"b_music_on\":false"), std::string::npos) << "the music switch is stored";
 }
 
 }  // namespace
