@@ -55,6 +55,8 @@ GuideTouchLayer* GuideTouchLayer::create(const int& kind, const engine::Rect& ho
 bool GuideTouchLayer::init(const int& kind, const engine::Rect& hole, const engine::Vec2& point,
                            const std::string& pictureFile, const std::string& key, const float&, const float&,
                            const int& variant) {
+    // Added on every creation and removed by the destructor, also of an overlay that fails here.
+    engine::ArmatureDataCache::getInstance()->addArmatureFile(kAnimationFile);
     if (!isKind(kind)) {
         engine::log("GuideTouchLayer: no tutorial overlay of kind %d", kind);
         return false;
@@ -68,7 +70,6 @@ bool GuideTouchLayer::init(const int& kind, const engine::Rect& hole, const engi
     anchor = point;
     picture = pictureFile;
     textKey = key;
-    engine::ArmatureDataCache::getInstance()->addArmatureFile(kAnimationFile);
 
     switch (guideKind) {
         case GuideKind::MenuHole:

@@ -3,6 +3,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/armature/Armature.h"
+#include "engine/armature/ArmatureDataCache.h"
 #include "engine/ui/ImageView.h"
 #include "tests/support/GuideFixture.h"
 
@@ -249,10 +251,14 @@ TEST_F(GuideOverlay, TheDailyTaskTourWaitsOutItsLockThenWalksItsThreeParts) {
 
 TEST_F(GuideOverlay, KindsOutsideTheTableAreRefused) {
     // Such an overlay would swallow every touch for ever.
+    const char* animations = "Armature/xinshouyd2.ExportJson";
+    engine::ArmatureDataCache::getInstance()->addArmatureFile(animations);  // another user of the file
     for (int kind : {-1, 8, 12}) {
         SCOPED_TRACE(kind);
         EXPECT_EQ(GuideTouchLayer::create(kind, {}, {}, "", "", 1.0f, 1.0f, 0), nullptr);
     }
+    EXPECT_NE(engine::Armature::create("xinshouyd2", animations), nullptr) << "the refused ones left it loaded";
+    engine::ArmatureDataCache::getInstance()->removeArmatureFile(animations);
 }
 
 }  // namespace
