@@ -109,18 +109,19 @@ void GuideTouchLayer::buildRunButton() {
     GameLayer* run = GameScene::shareGameLayer();
     GameUILayer* hud = GameScene::shareUILayer();
     const int item = tap ? kRightButtonItem : kLeftButtonItem;
+    bool guideLine = false;
     for (const GuideLine& line : kGuideLines) {
         if (line.kind != guideKind || line.variant != guideVariant) continue;
+        guideLine = true;
         Role* runner = run ? run->getRole() : nullptr;
         engine::Sprite* picture = runner ? engine::Sprite::create(line.picture) : nullptr;
         if (!picture) continue;
         picture->setPosition(runner->getPositionX() + run->getPositionX() + line.fromRunner.x,
                              runner->getPositionY() + line.fromRunner.y);
         addChild(picture, kGuideLineZ);
-        // The hold hint shows its button only with its guide line.
-        if (!tap && hud) hud->lightUIByIndex(item);
     }
-    if (tap && hud) hud->lightUIByIndex(item);
+    // The hold hint shows its button only in the variant with a guide line.
+    if (hud && (tap || guideLine)) hud->lightUIByIndex(item);
     holeRect = {touchArea.origin.x + kHoleShrinkX, touchArea.origin.y + kHoleShrinkY, touchArea.size.width * kHoleShare,
                 touchArea.size.height * kHoleShare};
     if (!hud) return;
