@@ -174,8 +174,8 @@ TEST_F(GuideMenuKinds, TheFingerBobsFiveByFiveEveryHalfSecond) {
 
 TEST_F(GuideMenuKinds, MenuRectWritesItsTextOnOneLine) {
     // A text wider than the bubble's wrapping width of 260 points.
-    GuideTouchLayer* wrapped = show(GuideKind::MenuHole, 3, "newbie_text_8");
-    GuideTouchLayer* oneLine = show(GuideKind::MenuRect, 0, "newbie_text_8");
+    GuideTouchLayer* wrapped = show(GuideKind::MenuHole, 3, "newbie_text_25");
+    GuideTouchLayer* oneLine = show(GuideKind::MenuRect, 0, "newbie_text_25");
     ASSERT_NE(wrapped, nullptr);
     ASSERT_NE(oneLine, nullptr);
     EXPECT_GT(oneLine->getBubbleText()->getContentSize().width, 260);
