@@ -88,6 +88,7 @@ void DBManager::setFreshFields() {
     std::fill(std::begin(propCounts), std::end(propCounts), 0);
     teamRoles[0] = kFirstRoleId;
     teamRoles[1] = teamRoles[2] = -1;
+    std::copy(std::begin(teamRoles), std::end(teamRoles), std::begin(storedTeam));
     selectedPet = -1;
     bestScore = 0;
     sweetTime = 0;
@@ -153,6 +154,7 @@ void DBManager::readProfile(const rapidjson::Document& document) {
     });
     for (int i = 0; i < kRoleCount; ++i)
         if (!roleRead[i]) roleLevels[i] = freshRoleLevel(i);
+    if (isRoleId(teamRoles[0])) std::copy(std::begin(teamRoles), std::end(teamRoles), std::begin(storedTeam));
     for (int i = 0; i < kMaxPendingBonus; ++i) {
         auto it = document.FindMember(numbered("TASKBONUS", i).c_str());
         if (it != document.MemberEnd() && it->value.IsInt() && it->value.GetInt() > 0)
@@ -180,7 +182,16 @@ std::string DBManager::profileJson() {
 }
 
 void DBManager::saveGameConfig() {
+    // The team screen lets the first slot go empty while the player rebuilds the team. A
+    // stored team always has a first runner: such a save keeps the team stored before.
+    int editing[kTeamSlots];
+    std::copy(std::begin(teamRoles), std::end(teamRoles), std::begin(editing));
+    if (isRoleId(teamRoles[0]))
+        std::copy(std::begin(teamRoles), std::end(teamRoles), std::begin(storedTeam));
+    else
+        std::copy(std::begin(storedTeam), std::end(storedTeam), std::begin(teamRoles));
     std::string json = profileJson();
+    std::copy(std::begin(editing), std::end(editing), std::begin(teamRoles));
     std::string key = profile_key::current();
     engine::UserSettings::getInstance()->setStringForKey(
         kProfileSetting, Crypt::rc4AndBase64Encrpt(json.data(), json.size(), key.data(), key.size()));

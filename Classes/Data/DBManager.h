@@ -43,7 +43,8 @@ public:
     /// which case that text is first kept under the first free numbered key of
     /// kUnreadableProfileSetting, unless it is kept already). Never saves.
     bool init();
-    /// Writes the whole profile, enciphered, under kProfileSetting.
+    /// Writes the whole profile, enciphered, under kProfileSetting. A team whose first
+    /// slot holds no role is not written: the team last read or saved stays stored.
     void saveGameConfig();
 
     // --- profile ----------------------------------------------------------------
@@ -147,6 +148,7 @@ private:
     void visitStoredFields(Visitor&& visit);
     int freshRoleLevel(int roleIndex);
     bool roleIndexValid(int roleIndex) const { return roleIndex >= 0 && roleIndex < kRoleCount; }
+    static bool isRoleId(int id) { return id >= kFirstRoleId && id < kFirstRoleId + kRoleCount; }
 
     int roleLevels[kRoleCount] = {-1, -1, -1, -1, -1, -1, -1, -1, -1};
     int dailyBonusDay = 0;
@@ -156,6 +158,7 @@ private:
     int diamonds = 0;
     int propCounts[kPropCount] = {};
     int teamRoles[kTeamSlots] = {kFirstRoleId, -1, -1};
+    int storedTeam[kTeamSlots] = {kFirstRoleId, -1, -1};  ///< the team last read or saved with a first runner
     int selectedPet = -1;
     int bestScore = 0;
     long long sweetTime = 0;

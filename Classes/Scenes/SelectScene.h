@@ -1,43 +1,166 @@
 #pragma once
 
+#include <string>
+
+#include "Scenes/EnergyCounter.h"
+#include "Scenes/TopBar.h"
+#include "engine/base/Ref.h"
 #include "engine/scene/Scene.h"
 
 namespace engine {
+class Armature;
+class KeyListener;
 class Label;
-}
-class WalletBar;
+namespace ui {
+class Button;
+class ListView;
+class Widget;
+enum class TouchEventType;
+}  // namespace ui
+}  // namespace engine
 
-/// The role-and-pet selection screen: wallet and one card line per role.
-/// While it lives, GlobalData::liveSelectScene points at it.
+/// The team screen: the wallet bar, a roles tab and a pets tab over one horizontal card
+/// list, and the way back. On the roles tab the player buys roles, levels them up and
+/// puts up to three of them in the team slots; on the pets tab the player picks the pet
+/// taken on runs or opens the pet draw. While it lives, GlobalData::liveSelectScene
+/// points at it, so that offer grants refresh its balances and role cards.
+///
+/// The team stays packed from slot 1. Leaving the screen saves the profile, so a team
+/// edit is never lost; the way back to the lobby needs a first runner.
 class SelectScene : public engine::Layer {
 public:
-    static constexpr int kRoleTab = 0;
-    static constexpr int kPetTab = 1;
+    // Tabs (also the tags of their buttons) and the other buttons' tags.
+    static constexpr int kRoleTab = 191;
+    static constexpr int kPetTab = 192;
+    static constexpr int kBackTag = 193;  ///< also the tab value once the way back was taken
+    static constexpr int kSweetsTag = 194;
+    static constexpr int kCoinsTag = 195;
+    static constexpr int kDiamondsTag = 196;
+    static constexpr int kMailTag = 197;
+    static constexpr int kNoTab = 198;  ///< before initialisation
 
-    /// A new scene holding a new selection layer on that tab, recorded as the live one.
+    static constexpr const char* kFrameFile = "UI/shop1.json";
+    static constexpr const char* kRoleCardFile = "UI/roleSceneContent1.json";
+    static constexpr const char* kRoleMoreFile = "UI/roleSceneContentMore.json";
+    static constexpr const char* kDrawCardFile = "UI/petContent.json";
+    static constexpr const char* kPetCardFile = "UI/petContent3.json";
+    static constexpr const char* kPetMoreFile = "UI/petContentMore.json";
+
+    /// A new scene holding a new team screen on that tab, recorded as the live one.
     static engine::Scene* scene(int tab);
     static SelectScene* create(int tab);
     using engine::Layer::init;
     bool init(int tab);
     ~SelectScene() override;
+    /// Removes the observers, stops the sweet timer and saves the profile (the team edits).
+    void onExit() override;
 
-    /// The wallet labels from the profile.
+    /// Observer of "notification_update_money": the balances, then the pet cards.
+    void getUpdateNum(engine::Ref* sender);
+    /// Observer of "notification_update_guide".
+    void updateGuide(engine::Ref* sender);
+    /// The three balances from the profile.
     void updateNum();
-    WalletBar* getWallet() const { return wallet; }
-    /// After gift package 250001: the wallet, the card of role 110005, and every
-    /// locked role whose unlock rule now holds.
+    /// Observer of "notification_update_bonus": the balances and the mailbox badge.
+    void updateBonus(engine::Ref* sender);
+    /// After gift package 250001 or 250002 (offers 2 and 3): the balances and, while the
+    /// roles tab shows, the card of role 110005 or 110009 and every card just unlocked.
     void updatePackage1(engine::Ref* sender);
-    /// The same after gift package 250002, for role 110009.
     void updatePackage2(engine::Ref* sender);
+    void loadEnergy();
+    void updateSweetTime(float dt);
+    /// The one handler of the wallet bar, the tabs and the back button.
+    void ButtonClicked(engine::Ref* sender, engine::ui::TouchEventType type);
+    /// The tutorial's hint for the current step, if this screen has one.
+    void showGuideLayer();
 
-    /// The text of a role's card (for the screen's own refreshes).
-    std::string roleCardText(int roleIndex) const;
+    // The roles tab.
+    void initRolePanel();
+    /// Slot 1..3 puts role `roleIndex` in that team slot; -k takes it out and empties
+    /// slots k..3; any other value only hides the card's lock and badge.
+    void selectRoleForTeam(int roleIndex, int slot);
+    void roleOnItemClick(engine::Ref* sender, engine::ui::TouchEventType type);
+    void roleOnButtonClick(engine::Ref* sender, engine::ui::TouchEventType type);
+    void RoleDescriptionClicked(engine::Ref* sender, engine::ui::TouchEventType type);
+    /// Second halves of a card's turn: the front has turned away / the back has.
+    void flipToNagetive(engine::Node* front);
+    void flipToPositive(engine::Node* back);
+    /// After a level bought in the level-up dialog: the card's level, and the balances.
+    void updateRoleLevel(const int& roleId);
+    /// Redraws one card front after a purchase or an unlock.
+    void unLockRoleListItem(int roleIndex);
+    /// Redraws every locked role whose unlock rule now holds.
+    void checkUnLockRole();
+
+    // The pets tab.
+    void initPetPanel();
+    /// Lock, shade and badge of the pet cards from the profile.
+    void updatePet();
+    void petOnItemClick(engine::Ref* sender, engine::ui::TouchEventType type);
+    void drawPetClick(engine::Ref* sender, engine::ui::TouchEventType type);
+
+    int getCurrentTab() const { return currentTab; }
+    engine::ui::ListView* getCardList() const { return cardList; }
+    const TopBar& getTopBar() const { return topBar; }
+    /// The card of role `roleIndex` (0..8) or of pet card `petCard` (0..8, pet 140009 - petCard),
+    /// null when that tab is not showing or the card could not be built.
+    engine::ui::Widget* getRoleCard(int roleIndex) const;
+    engine::ui::Widget* getPetCard(int petCard) const;
+    engine::Armature* getRoleArmature(int roleIndex) const;
+    engine::Armature* getPetArmature() const { return petArmature; }
+    engine::ui::Button* getRoleTabButton() const { return roleTabButton; }
+    engine::ui::Button* getPetTabButton() const { return petTabButton; }
+
+protected:
+    SelectScene() = default;
+    template <class T, class... Args>
+    friend T* engine::createObject(Args&&... args);
 
 private:
-    void redrawRoleCard(int roleIndex);
-    void redrawAfterPackage(int roleIndex);
+    void buildFrame();
+    void onKeyReleased();
+    /// Replaces the scene; every later tap or key that would leave does nothing.
+    void leaveTo(engine::Scene* next);
+    bool firstSlotEmpty() const;
+    void showNoMemberMessage();
+    void openMailbox();
+    void openPetDraw();
+    void lightTab(int tab);
+    /// Empties the card list for a new panel.
+    void resetList();
 
-    int tab = kRoleTab;
-    WalletBar* wallet = nullptr;
-    engine::Label* roleCards[9] = {};
+    // Role cards.
+    void buildRoleCard(int roleIndex);
+    void setRoleLevelNumber(int roleIndex, int shown, bool onMaxMarker);
+    void showRoleAction(int roleIndex, int state);
+    void showMaxedAction(engine::ui::Widget* button);
+    bool presentPackageOffer(int roleIndex);
+    void buyRole(int roleIndex, int initialLevel);
+    void placeTeamMember(int roleIndex, int slot);
+    void takeOutOfTeam(int roleIndex, int slot);
+    void resetRing(int roleIndex, bool leader);
+    engine::ui::Widget* roleWidget(int roleIndex, const char* name) const;
+
+    // Pet cards.
+    void buildDrawCard(engine::ui::Widget* card);
+    void buildPetCard(int petCard);
+    void showPetAnimation(int petCard);
+    engine::ui::Widget* petWidget(int petCard, const char* name) const;
+
+    bool backKeyUsed = false;
+    engine::RefPtr<engine::KeyListener> keyListener;
+    bool offer2Armed = true;
+    bool offer3Armed = true;
+    engine::ui::ListView* cardList = nullptr;
+    int unlockIds[9] = {};
+    engine::Size winSize;
+    engine::Size listSize;
+    int currentTab = kNoTab;
+    int firstPetItem = 1;  ///< list item of pet card 0 (after the draw card)
+    engine::Armature* petArmature = nullptr;
+    engine::Armature* roleArmatures[9] = {};
+    engine::ui::Button* roleTabButton = nullptr;
+    engine::ui::Button* petTabButton = nullptr;
+    TopBar topBar;
+    EnergyCounter energy;
 };

@@ -9,13 +9,16 @@
 #include "Scenes/SelectScene.h"
 #include "Scenes/ShopScene.h"
 #include "Scenes/TextButton.h"
-#include "Scenes/WalletBar.h"
 #include "engine/notify/NotificationCenter.h"
 #include "engine/render/Label.h"
 #include "engine/ui/ListView.h"
+#include "engine/ui/Widget.h"
+#include "engine/ui/WidgetSearch.h"
 #include "tests/support/ServicesFixture.h"
 
 namespace {
+
+using engine::ui::WidgetSearch;
 
 /// A game layer that only records what the grants ask of the run (no course, no actors).
 class RecordingGameLayer : public GameLayer {
@@ -85,10 +88,22 @@ protected:
         state()->runDistance = metres;
         return run->layer;
     }
-    std::string walletText(WalletBar* wallet, int which) { return wallet->getLabel(which)->getString(); }
     /// The buy button of a card of the shop's list.
     static engine::Node* buyButton(ShopScene* shop, int card) {
         return shop->getShopList()->getItem(card)->getChildByName("shop1_jinbi1_0")->getChildByName("shop1_anniu");
+    }
+    static std::string text(const char* key) {
+        std::string out;
+        db()->getLanguageByKey(key, out);
+        return out;
+    }
+    /// The caption on a role card's action button ("" when it shows a price).
+    static std::string actionCaption(engine::ui::Widget* card) {
+        engine::Node* button = WidgetSearch::seekWidgetByName(card, "roleSceneContent2_sjanniu");
+        for (engine::Node* child : button->getChildren())
+            if (auto* label = dynamic_cast<engine::Label*>(child); label && !label->isBitmapFont())
+                return label->getString();
+        return "";
     }
 
     int bonusPosts = 0;
@@ -122,18 +137,22 @@ TEST_F(PayReturn, FirstPackageInARunLeadsOnByDistance) {
     }
 }
 
-TEST_F(PayReturn, FirstPackageOnTheSelectionScreenGrantsTheRole) {
+TEST_F(PayReturn, FirstPackageOnTheTeamScreenGrantsTheRoleAndRedrawsItsCard) {
     ASSERT_LT(roleLevel(4), 0);
     runScene(SelectScene::scene(SelectScene::kRoleTab));
     SelectScene* screen = state()->liveSelectScene;
     ASSERT_NE(screen, nullptr);
-    std::string lockedCard = screen->roleCardText(4);
+    engine::ui::Widget* card = screen->getRoleCard(4);
+    ASSERT_NE(card, nullptr);
+    engine::Node* lock = WidgetSearch::seekWidgetByName(card, "roleSceneContent_Lock");
+    ASSERT_TRUE(lock->isVisible());
     state()->payReturn("02");
     RoleOtherInfo tortoise;
     db()->getRoleInforById(110005, &tortoise);
     EXPECT_EQ(roleLevel(4), tortoise.initialLevel);
-    EXPECT_NE(screen->roleCardText(4), lockedCard);
-    EXPECT_EQ(walletText(screen->getWallet(), WalletBar::kCoins), std::to_string(1000 + 5000));
+    EXPECT_FALSE(lock->isVisible());
+    EXPECT_EQ(actionCaption(card), text("levelup_1"));
+    EXPECT_EQ(screen->getTopBar().getCoinLabel()->getString(), std::to_string(1000 + 5000));
     EXPECT_TRUE(settings()->getBoolForKey("GIFT_BUY250001", false));
     EXPECT_EQ(prop(2), 3);
     EXPECT_EQ(bridge().events, (std::vector<std::string>{"buy_pkg1"}));
@@ -142,6 +161,12 @@ TEST_F(PayReturn, FirstPackageOnTheSelectionScreenGrantsTheRole) {
     db()->setRoleLevelByID(4, 5);
     state()->payReturn("02");
     EXPECT_EQ(roleLevel(4), 5);
+}
+
+TEST_F(PayReturn, DiamondPackOnTheTeamScreenRefreshesItsWallet) {
+    runScene(SelectScene::scene(SelectScene::kPetTab));
+    state()->payReturn("06");
+    EXPECT_EQ(state()->liveSelectScene->getTopBar().getDiamondLabel()->getString(), "10");
 }
 
 TEST_F(PayReturn, FirstPackageInTheShopMarksTheCardBought) {
