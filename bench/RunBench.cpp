@@ -23,7 +23,6 @@
 #include "Actors/Role1.h"
 #include "Data/DBManager.h"
 #include "Data/GlobalData.h"
-#include "Main/GameApp.h"
 #include "Scenes/GameLayer.h"
 #include "Scenes/GameScene.h"
 #include "Scenes/GameUILayer.h"
@@ -33,11 +32,11 @@
 #include "Scenes/ResultLayer.h"
 #include "Services/GameClock.h"
 #include "Services/RandomSource.h"
+#include "bench/HeadlessGame.h"
 #include "engine/app/Surface.h"
 #include "engine/base/Value.h"
 #include "engine/input/EventDispatcher.h"
 #include "engine/scene/Director.h"
-#include "engine/storage/FileUtils.h"
 #include "engine/storage/UserSettings.h"
 #include "engine/ui/Widget.h"
 #include "tests/support/TempFolder.h"
@@ -205,22 +204,11 @@ struct FrameCost {
 class RunSession {
 public:
     RunSession() {
-        setenv("SDL_AUDIODRIVER", "dummy", 0);
-        engine::UserSettings::setDataDirectory(dataFolder.path());
-        engine::FileUtils::getInstance()->setResourceRoot(ANIMALRUN_SOURCE_DIR "/Resources");
+        surface = openHeadlessGame(dataFolder.path());
         std::mt19937 generator(kSeed);
         RandomSource::setGenerator([generator]() mutable { return static_cast<long>(generator() >> 1); });
         GameClock::setSource([] { return kFixedClock; });
-
-        engine::SurfaceOptions options;
-        options.headless = true;
-        options.width = static_cast<int>(GameApp::kDesignWidth);
-        options.height = static_cast<int>(GameApp::kDesignHeight);
-        surface = engine::Surface::open(options);
         engine::Director* director = engine::Director::getInstance();
-        director->setDesignResolutionSize({GameApp::kDesignWidth, GameApp::kDesignHeight},
-                                          GameApp::resolutionPolicyFor(director->getFrameSize()));
-        director->setAnimationInterval(GameApp::kFrameInterval);
 
         engine::UserSettings::getInstance()->setIntegerForKey(GlobalData::kGuideStepSetting, kTutorialFinished);
         GlobalData::getInstance()->guideStep = kTutorialFinished;

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "Data/RoleRecords.h"
 #include "Scenes/EnergyCounter.h"
 #include "Scenes/TopBar.h"
 #include "engine/base/Ref.h"
@@ -132,7 +133,7 @@ private:
     // Role cards.
     void buildRoleCard(int roleIndex);
     void setRoleLevelNumber(int roleIndex, int shown, bool onMaxMarker);
-    void showRoleAction(int roleIndex, int state);
+    void showRoleAction(int roleIndex, int state, const RoleOtherInfo& role);
     void showMaxedAction(engine::ui::Widget* button);
     bool presentPackageOffer(int roleIndex);
     void buyRole(int roleIndex, int initialLevel);

@@ -206,7 +206,7 @@ void SelectScene::buildRoleCard(int i) {
         action->setTag(i);
         action->addTouchEventListener([this](engine::Ref* s, TouchEventType t) { roleOnButtonClick(s, t); });
     }
-    showRoleAction(i, state);
+    showRoleAction(i, state, role);
 }
 
 void SelectScene::setRoleLevelNumber(int i, int shown, bool onMaxMarker) {
@@ -228,10 +228,9 @@ void SelectScene::setRoleLevelNumber(int i, int shown, bool onMaxMarker) {
     number->setPosition(SelectSceneCards::rightEdge(mark), mark->getPositionY());
 }
 
-void SelectScene::showRoleAction(int i, int state) {
+void SelectScene::showRoleAction(int i, int state, const RoleOtherInfo& role) {
     engine::ui::Widget* button = roleWidget(i, "roleSceneContent2_sjanniu");
     if (!button) return;
-    const RoleOtherInfo role = roleInfo(i);
     const engine::Size size = button->getContentSize();
     switch (state) {
         case Buyable:

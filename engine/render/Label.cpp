@@ -4,11 +4,58 @@
 
 #include <algorithm>
 #include <cmath>
+#include <deque>
+#include <string>
+#include <unordered_map>
 
 #include "engine/render/FontCache.h"
 #include "engine/render/Utf8.h"
 
 namespace engine {
+namespace {
+
+/// Textures of system-font texts drawn before, by everything that decides their pixels:
+/// a screen that opens again draws the same captions, and drawing text is slow.
+class TextTextures {
+public:
+    static constexpr size_t kCapacity = 256;  ///< textures; the oldest goes first
+
+    Texture* find(const std::string& key) const {
+        auto it = entries_.find(key);
+        return it == entries_.end() ? nullptr : it->second.get();
+    }
+    void add(const std::string& key, Texture* texture) {
+        if (entries_.size() >= kCapacity) {
+            entries_.erase(order_.front());
+            order_.pop_front();
+        }
+        if (entries_.emplace(key, texture).second) order_.push_back(key);
+    }
+
+private:
+    std::unordered_map<std::string, RefPtr<Texture>> entries_;
+    std::deque<std::string> order_;
+};
+
+std::string colourKey(const Color4B& c) {
+    return {char(c.r), char(c.g), char(c.b), char(c.a)};
+}
+
+/// The drawn text (null when it shows nothing), shared by every label that looks the same.
+RefPtr<Texture> textTexture(const SystemText& text) {
+    static TextTextures cache;
+    const SystemTextStyle& style = text.getStyle();
+    std::string key = style.fontFile + '\0' + std::to_string(style.fontSize) + '\0' + colourKey(style.textColor) +
+                      colourKey(style.outlineColor) + std::to_string(style.outlineWidth) + '\0' +
+                      std::to_string(int(text.getSize().width)) + '\0' + char('0' + int(style.alignment));
+    for (const std::string& line : text.getLines()) key += '\n' + line;
+    if (Texture* known = cache.find(key)) return known;
+    RefPtr<Texture> drawn = Texture::createWithSurface(text.render());
+    if (drawn) cache.add(key, drawn.get());
+    return drawn;
+}
+
+}  // namespace
 
 Label::Label() = default;
 
@@ -70,14 +117,25 @@ void Label::setString(const std::string& text) {
 void Label::setTextColor(const Color4B& color) {
     if (color == style_.textColor) return;
     style_.textColor = color;
-    relayout();  // the laid-out text keeps its own copy of the style it renders with
+    recolour();
 }
 
 void Label::enableOutline(const Color4B& color, int width) {
     if (isBitmapFont()) return;
     style_.outlineColor = color;
+    if (std::max(width, 0) == style_.outlineWidth) {
+        recolour();
+        return;
+    }
     style_.outlineWidth = std::max(width, 0);
     relayout();
+}
+
+void Label::recolour() {
+    // Colours change neither the lines nor the size: only the texture is drawn again.
+    if (isBitmapFont()) return;
+    systemText_.recolour(style_.textColor, style_.outlineColor);
+    textureDirty_ = true;
 }
 
 void Label::setWrapWidth(float points) {
@@ -170,7 +228,7 @@ void Label::draw(Renderer& renderer, const Affine& nodeToWorld) {
     }
     if (textureDirty_) {
         textureDirty_ = false;
-        texture_ = Texture::createWithSurface(systemText_.render());
+        texture_ = textTexture(systemText_);
         textMesh_.clear();
         if (texture_) textMesh_.addQuad(Rect(Vec2(), systemText_.getSize()), Rect(0, 0, 1, 1));
     }

@@ -62,6 +62,7 @@ private:
     void relayout();
     void layoutSystemText();
     void layoutBitmapText();
+    void recolour();
 
     std::string text_;
     SystemTextStyle style_;

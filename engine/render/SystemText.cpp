@@ -5,6 +5,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <deque>
+#include <unordered_map>
 
 #include "engine/base/Log.h"
 #include "engine/render/FontCache.h"
@@ -125,6 +127,48 @@ SDL_Color sdlColor(const Color4B& c) {
     return {c.r, c.g, c.b, c.a};
 }
 
+/// Texts already broken into lines, by font, size, wrap width and text: screens lay out
+/// the same captions each time they open, and breaking a line measures it again and again.
+class WrapCache {
+public:
+    static constexpr size_t kCapacity = 1024;  ///< texts; the oldest goes first
+
+    const std::vector<std::string>* find(const std::string& key) {
+        auto it = entries_.find(key);
+        return it == entries_.end() ? nullptr : &it->second;
+    }
+    void add(const std::string& key, const std::vector<std::string>& lines) {
+        if (entries_.size() >= kCapacity) {
+            entries_.erase(order_.front());
+            order_.pop_front();
+        }
+        if (entries_.emplace(key, lines).second) order_.push_back(key);
+    }
+
+private:
+    std::unordered_map<std::string, std::vector<std::string>> entries_;
+    std::deque<std::string> order_;
+};
+
+WrapCache& wrapCache() {
+    static WrapCache cache;
+    return cache;
+}
+
+void wrapText(TTF_Font* font, const std::string& text, int wrapWidth, std::vector<std::string>& lines) {
+    size_t start = 0;
+    while (true) {
+        size_t end = text.find('\n', start);
+        std::string paragraph = text.substr(start, end == std::string::npos ? std::string::npos : end - start);
+        if (wrapWidth > 0)
+            wrapParagraph(font, paragraph, wrapWidth, lines);
+        else
+            lines.push_back(paragraph);
+        if (end == std::string::npos) break;
+        start = end + 1;
+    }
+}
+
 }  // namespace
 
 bool SystemText::layout(const std::string& text, const SystemTextStyle& style) {
@@ -135,16 +179,17 @@ bool SystemText::layout(const std::string& text, const SystemTextStyle& style) {
     if (!font) return false;
     lineSkip_ = TTF_FontLineSkip(font);
     int wrapWidth = int(std::floor(style.wrapWidth));
-    size_t start = 0;
-    while (true) {
-        size_t end = text.find('\n', start);
-        std::string paragraph = text.substr(start, end == std::string::npos ? std::string::npos : end - start);
-        if (wrapWidth > 0)
-            wrapParagraph(font, paragraph, wrapWidth, lines_);
-        else
-            lines_.push_back(paragraph);
-        if (end == std::string::npos) break;
-        start = end + 1;
+    if (wrapWidth > 0) {
+        const std::string key = style.fontFile + '\0' + std::to_string(style.fontSize) + '\0' +
+                                std::to_string(wrapWidth) + '\0' + text;
+        if (const std::vector<std::string>* known = wrapCache().find(key)) {
+            lines_ = *known;
+        } else {
+            wrapText(font, text, wrapWidth, lines_);
+            wrapCache().add(key, lines_);
+        }
+    } else {
+        wrapText(font, text, 0, lines_);
     }
     int widest = 0;
     for (const std::string& line : lines_) widest = std::max(widest, widthOf(font, line));
@@ -153,6 +198,11 @@ bool SystemText::layout(const std::string& text, const SystemTextStyle& style) {
     bool empty = widest == 0 && lines_.size() == 1;
     size_ = empty ? Size() : Size(width + 2 * outline, float(lineSkip_ * int(lines_.size()) + 2 * outline));
     return true;
+}
+
+void SystemText::recolour(const Color4B& text, const Color4B& outline) {
+    style_.textColor = text;
+    style_.outlineColor = outline;
 }
 
 SDL_Surface* SystemText::render() const {

@@ -29,9 +29,12 @@ class SystemText {
 public:
     /// False (logged) when the font can't be opened; the text then measures 0 x 0.
     bool layout(const std::string& text, const SystemTextStyle& style);
+    /// New text and outline colours for the laid-out lines (colours change neither lines nor size).
+    void recolour(const Color4B& text, const Color4B& outline);
     /// Width: the wrap width when set, else the widest line; plus the outline on both sides.
     const Size& getSize() const { return size_; }
     const std::vector<std::string>& getLines() const { return lines_; }
+    const SystemTextStyle& getStyle() const { return style_; }
     /// The text as a 32-bit ARGB surface of getSize() (caller frees); null when empty.
     SDL_Surface* render() const;
 

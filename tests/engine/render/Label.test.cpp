@@ -93,6 +93,47 @@ TEST_F(LabelTest, WrappingBreaksBetweenWordsAndBetweenChineseCharacters) {
     EXPECT_EQ(label->getLineCount(), 2);
 }
 
+TEST_F(LabelTest, ARecolouredTextKeepsItsLinesAndDrawsInTheNewColours) {
+    // Texts drawn before are reused (a screen opening again draws the same captions):
+    // a label changed afterwards must still draw what it holds now.
+    HeadlessRenderer screen(300, 100);
+    Scene* scene = runEmptyScene();
+    struct Case {
+        const char* name;
+        void (*change)(Label*);
+        Color4B fill, rim;
+    };
+    const Case cases[] = {
+        {"text colour", [](Label* l) { l->setTextColor(kBlue); }, kBlue, kGreen},
+        {"outline colour", [](Label* l) { l->enableOutline(kRed, 3); }, kWhite, kRed},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Label* first = Label::createWithSystemFont("WW WW WW", "", 20, 60);
+        Label* second = Label::createWithSystemFont("WW WW WW", "", 20, 60);
+        for (Label* label : {first, second}) {
+            label->enableOutline(kGreen, 3);
+            label->setAnchorPoint(Vec2(0, 0));
+            scene->addChild(label);
+        }
+        first->setPosition(10, 10);
+        second->setPosition(150, 10);
+        stepFrames(1);
+        const Size size = second->getContentSize();
+        const int lines = second->getLineCount();
+        c.change(second);
+        EXPECT_EQ(second->getContentSize(), size);
+        EXPECT_EQ(second->getLineCount(), lines);
+        stepFrames(1);
+        EXPECT_GT(countPixels(screen, Rect(150, 10, size.width, size.height), c.fill), 10);
+        EXPECT_GT(countPixels(screen, Rect(150, 10, size.width, size.height), c.rim), 10);
+        EXPECT_EQ(countPixels(screen, Rect(10, 10, size.width, size.height), c.fill == kWhite ? kRed : kBlue, 30),
+                  0)
+            << "the label drawn the same way before keeps its colours";
+        scene->removeAllChildren();
+    }
+}
+
 TEST_F(LabelTest, TextColourAppliesWithoutAnOutline) {
     HeadlessRenderer screen(200, 100);
     Scene* scene = runEmptyScene();

@@ -1,0 +1,246 @@
+// The team screen itself: its tabs, the ways out, its wallet bar and the live-screen pointer.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "Scenes/OfferLayer.h"
+#include "Scenes/ReadyScene.h"
+#include "Scenes/SelectScene.h"
+#include "Scenes/ShopScene.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/ListView.h"
+#include "tests/support/ResourcesWithout.h"
+#include "tests/support/TeamScreenFixture.h"
+
+namespace {
+
+using engine::ui::Button;
+using engine::ui::WidgetSearch;
+
+constexpr const char* kLit = "UI/UI/shop_goumai_di.png";
+constexpr const char* kUnlit = "UI/UI/shop_goumai_di2.png";
+
+class TeamScreen : public TeamScreenFixture {
+protected:
+    engine::ui::Widget* frameButton(int tag) { return WidgetSearch::seekWidgetByTag(screen(), tag); }
+    void keyBack() { director().getEventDispatcher()->keyReleased(engine::KeyCode::Back); }
+};
+
+TEST_F(TeamScreen, EachTabOpensWithItsPanelAndItsTabLit) {
+    struct Case {
+        int tab;
+        const char* roleTab;
+        const char* petTab;
+        size_t items;  // nine roles and the closing card; the draw card, nine pets and the closing card
+    };
+    const Case cases[] = {{SelectScene::kRoleTab, kLit, kUnlit, 10}, {SelectScene::kPetTab, kUnlit, kLit, 11}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.tab);
+        SelectScene* team = open(c.tab);
+        ASSERT_NE(team, nullptr);
+        EXPECT_EQ(team->getCurrentTab(), c.tab);
+        EXPECT_EQ(team->getRoleTabButton()->getNormalPicture(), c.roleTab);
+        EXPECT_EQ(team->getPetTabButton()->getNormalPicture(), c.petTab);
+        EXPECT_EQ(team->getCardList()->getItems().size(), c.items);
+    }
+}
+
+TEST_F(TeamScreen, TheShopsOtherTabsAreHiddenAndTheCaptionsStandOnTheButtons) {
+    SelectScene* team = open(SelectScene::kRoleTab);
+    for (const char* hidden : {"shop1_goumaitl_di", "shop1_goumaijinbi_di"})
+        EXPECT_FALSE(WidgetSearch::seekWidgetByName(team, hidden)->isVisible()) << hidden;
+    struct Case {
+        int tag;
+        const char* key;
+        engine::Color4B outline;
+    };
+    const Case cases[] = {{SelectScene::kBackTag, "return_1", {242, 160, 16, 255}},
+                          {SelectScene::kRoleTab, "role_1", {64, 121, 175, 255}},
+                          {SelectScene::kPetTab, "pet_1", {64, 121, 175, 255}}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.key);
+        engine::Node* button = frameButton(c.tag);
+        ASSERT_NE(button, nullptr);
+        engine::Label* caption = nullptr;
+        for (engine::Node* child : button->getParent()->getChildren())
+            if (auto* label = dynamic_cast<engine::Label*>(child); label && label->getString() == text(c.key))
+                caption = label;
+        ASSERT_NE(caption, nullptr);
+        EXPECT_EQ(caption->getPosition(), button->getPosition());
+        EXPECT_EQ(caption->getOutlineColor(), c.outline);
+        EXPECT_EQ(caption->getSystemFontSize(), 30);
+    }
+}
+
+TEST_F(TeamScreen, ATapOnTheShowingTabDoesNothingNotEvenASound) {
+    for (int tab : {SelectScene::kRoleTab, SelectScene::kPetTab}) {
+        SCOPED_TRACE(tab);
+        SelectScene* team = open(tab);
+        engine::ui::Widget* firstCard = team->getCardList()->getItem(0);
+        clearSounds();
+        tapOn(frameButton(tab));
+        EXPECT_EQ(chooseSounds(), 0);
+        EXPECT_EQ(team->getCardList()->getItem(0), firstCard) << "the panel was rebuilt";
+    }
+}
+
+TEST_F(TeamScreen, TheTabsSwitchPanelsAndOnlyThePetTabNeedsAFirstRunner) {
+    struct Case {
+        std::vector<int> team;
+        int from, tapped, showing;
+        bool message;
+    };
+    const Case cases[] = {
+        {{110001, -1, -1}, SelectScene::kRoleTab, SelectScene::kPetTab, SelectScene::kPetTab, false},
+        {{110001, -1, -1}, SelectScene::kPetTab, SelectScene::kRoleTab, SelectScene::kRoleTab, false},
+        {{-1, -1, -1}, SelectScene::kRoleTab, SelectScene::kPetTab, SelectScene::kRoleTab, true},
+        {{-1, -1, -1}, SelectScene::kPetTab, SelectScene::kRoleTab, SelectScene::kRoleTab, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.from) + " -> " + std::to_string(c.tapped));
+        setTeam(c.team);
+        SelectScene* team = open(c.from);
+        clearSounds();
+        tapOn(frameButton(c.tapped));
+        EXPECT_EQ(chooseSounds(), 1);
+        EXPECT_EQ(team->getCurrentTab(), c.showing);
+        EXPECT_EQ(team->getCardList()->getItems().size(), c.showing == SelectScene::kRoleTab ? 10u : 11u);
+        EXPECT_EQ(dialogs(), c.message ? std::vector<std::string>{text("nomember_1")} : std::vector<std::string>{});
+        for (PopLayer* pop : onScene<PopLayer>()) {
+            EXPECT_EQ(pop->getLocalZOrder(), 128);
+            pop->removeFromParent();
+        }
+    }
+}
+
+TEST_F(TeamScreen, TheBackKeyLeavesOnceAndAfterTheNoMemberMessageStillWorks) {
+    setTeam({-1, -1, -1});
+    open(SelectScene::kRoleTab);
+    keyBack();
+    EXPECT_EQ(dialogs(), std::vector<std::string>{text("nomember_1")});
+    stepFrames(1);
+    EXPECT_NE(screen(), nullptr) << "still on the team screen";
+
+    onScene<PopLayer>()[0]->removeFromParent();
+    setTeam({110001, -1, -1});
+    keyBack();
+    ReadyScene* lobby = state()->liveReadyScene;
+    ASSERT_NE(lobby, nullptr) << "the key works after the message";
+    keyBack();
+    EXPECT_EQ(state()->liveReadyScene, lobby) << "a second key asks for no second lobby";
+    stepFrames(1);
+    EXPECT_NE(runningScreen<ReadyScene>(), nullptr);
+    EXPECT_EQ(state()->liveSelectScene, nullptr);
+}
+
+TEST_F(TeamScreen, TheBackButtonLeavesOnceAndNeedsAFirstRunner) {
+    setTeam({-1, -1, -1});
+    SelectScene* team = open(SelectScene::kPetTab);
+    tapOn(frameButton(SelectScene::kBackTag));
+    EXPECT_EQ(dialogs(), std::vector<std::string>{text("nomember_1")});
+    EXPECT_EQ(state()->liveReadyScene, nullptr);
+    onScene<PopLayer>()[0]->removeFromParent();
+
+    setTeam({110001, -1, -1});
+    engine::Node* back = frameButton(SelectScene::kBackTag);
+    tapOn(back);
+    EXPECT_EQ(team->getCurrentTab(), SelectScene::kBackTag);
+    ReadyScene* lobby = state()->liveReadyScene;
+    ASSERT_NE(lobby, nullptr);
+    tapOn(back);
+    keyBack();
+    EXPECT_EQ(state()->liveReadyScene, lobby);
+    stepFrames(1);
+    EXPECT_NE(runningScreen<ReadyScene>(), nullptr);
+}
+
+TEST_F(TeamScreen, TheSweetsAndCoinsButtonsOpenTheShopThatLeadsBackToThisTab) {
+    struct Case {
+        int tab, button, panel;
+    };
+    const Case cases[] = {{SelectScene::kRoleTab, SelectScene::kSweetsTag, 0},
+                          {SelectScene::kPetTab, SelectScene::kCoinsTag, 1}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.button);
+        open(c.tab);
+        tapOn(frameButton(c.button));
+        stepFrames(1);
+        ShopScene* shop = runningScreen<ShopScene>();
+        ASSERT_NE(shop, nullptr);
+        EXPECT_EQ(shop->getCurrentPanel(), c.panel);
+        EXPECT_EQ(shop->getReturnTo(), c.tab);
+    }
+}
+
+TEST_F(TeamScreen, TheDiamondsButtonOffersTheSixthDiamondPack) {
+    SelectScene* team = open(SelectScene::kRoleTab);
+    tapOn(frameButton(SelectScene::kDiamondsTag));
+    std::vector<OfferLayer*> offers = onScene<OfferLayer>();
+    ASSERT_EQ(offers.size(), 1u);
+    EXPECT_EQ(offers[0]->getOffer(), 11);
+    offers[0]->take();
+    EXPECT_EQ(money().diamonds, 620);
+    EXPECT_EQ(team->getTopBar().getDiamondLabel()->getString(), "620");
+}
+
+TEST_F(TeamScreen, TheEnvelopeAsksForNothingYetAndLeavesTheScreenAsItWas) {
+    SelectScene* team = open(SelectScene::kRoleTab);
+    const size_t children = director().getRunningScene()->getChildrenCount();
+    tapOn(frameButton(SelectScene::kMailTag));
+    EXPECT_EQ(director().getRunningScene()->getChildrenCount(), children);
+    EXPECT_EQ(team->getCurrentTab(), SelectScene::kRoleTab);
+}
+
+TEST_F(TeamScreen, NotificationsRefreshTheWalletAndTheBadge) {
+    db()->setDailyTaskBonusID(230001);
+    db()->setDailyTaskBonusID(230002);
+    SelectScene* team = open(SelectScene::kRoleTab);
+    engine::Label* badge = team->getTopBar().getMailBadgeLabel();
+    EXPECT_EQ(badge->getString(), "2");
+    db()->setMoney(3, 40, 5);
+    engine::NotificationCenter::getInstance()->postNotification("notification_update_money");
+    EXPECT_EQ(team->getTopBar().getCoinLabel()->getString(), "1040");
+    EXPECT_EQ(team->getTopBar().getSweetLabel()->getString(), "8");
+    db()->pendingBonusIds[0] = -1;  // claimed in the mailbox
+    db()->setMoney(0, 0, 7);
+    engine::NotificationCenter::getInstance()->postNotification("notification_update_bonus");
+    EXPECT_EQ(team->getTopBar().getDiamondLabel()->getString(), "12");
+    EXPECT_EQ(badge->getString(), "1");
+    db()->pendingBonusIds[1] = -1;
+    engine::NotificationCenter::getInstance()->postNotification("notification_update_bonus");
+    EXPECT_FALSE(badge->isVisible());
+}
+
+TEST_F(TeamScreen, TheLiveScreenIsClearedOnlyByTheScreenItNames) {
+    open(SelectScene::kRoleTab);
+    SelectScene* first = screen();
+    engine::Scene* second = SelectScene::scene(SelectScene::kPetTab);  // built, not yet shown
+    SelectScene* newer = state()->liveSelectScene;
+    ASSERT_NE(newer, first);
+    runScene(second);
+    EXPECT_EQ(state()->liveSelectScene, newer) << "the old screen's end must not clear the new one";
+    runEmptyScene();
+    EXPECT_EQ(state()->liveSelectScene, nullptr);
+}
+
+TEST_F(TeamScreen, WithoutItsFrameTheScreenStillLeadsBack) {
+    engine::FileUtils::getInstance()->setResourceRoot(resourcesWithout(folder_.file("res"), {SelectScene::kFrameFile}));
+    SelectScene* team = open(SelectScene::kRoleTab);
+    ASSERT_NE(team, nullptr);
+    EXPECT_EQ(team->getCardList(), nullptr);
+    EXPECT_NE(team->getTopBar().getBar(), nullptr);
+    keyBack();
+    stepFrames(1);
+    EXPECT_NE(runningScreen<ReadyScene>(), nullptr);
+}
+
+TEST_F(TeamScreen, AnUnknownTabBuildsNoPanel) {
+    SelectScene* team = open(5);
+    ASSERT_NE(team, nullptr);
+    EXPECT_TRUE(team->getCardList()->getItems().empty());
+    tapOn(frameButton(SelectScene::kRoleTab));
+    EXPECT_EQ(team->getCardList()->getItems().size(), 10u);
+}
+
+}  // namespace
