@@ -46,7 +46,7 @@ struct GuideHint {
     engine::Vec2 anchorFromCentre;
     engine::Vec2 holeOffset;
     engine::Size holeSize;
-    int kind;  // the overlay's menu kinds: 0 a hole, 3 the back button's rectangle, 7 a hole that posts
+    int kind;  // GuideKind
     const char* picture;
     const char* textKey;
     float factorX, factorY;
@@ -54,68 +54,20 @@ struct GuideHint {
     const char* event;  // null: none
 };
 
+// clang-format off
 const GuideHint kGuideHints[] = {
-    {GuideStep::TeamPick,
-     100,
-     {135, 300},
-     {100, 120},
-     {200, 250},
-     7,
-     "UI/UI/petget_cwxx.png",
-     "newbie_text_17",
-     0.9f,
-     0.85f,
-     2,
-     "guide_step13"},
-    {GuideStep::TeamBack,
-     -1,
-     {-310, 490},
-     {60, 35},
-     {120, 65},
-     3,
-     "UI/UI/common_button_red.png",
-     "newbie_text_21",
-     0.8f,
-     0.6f,
-     0,
-     nullptr},
-    {GuideStep::PetTab,
-     -1,
-     {310, 490},
-     {60, 35},
-     {120, 65},
-     0,
-     "UI/UI/common_button_red.png",
-     "newbie_text_14",
-     0.6f,
-     0.9f,
-     8,
-     "guide_step11"},
-    {GuideStep::PetPick,
-     100,
-     {280, 250},
-     {100, 160},
-     {200, 350},
-     7,
-     "UI/UI/common_jb_di.png",
-     "newbie_text_15",
-     0.9f,
-     0.85f,
-     9,
-     "guide_step12"},
-    {GuideStep::PetBack,
-     -1,
-     {-310, 490},
-     {60, 35},
-     {120, 65},
-     3,
-     "UI/UI/common_button_red.png",
-     "newbie_text_21",
-     0.8f,
-     0.6f,
-     0,
-     nullptr},
+    {GuideStep::TeamPick, 100, {135, 300},  {100, 120}, {200, 250}, GuideKind::MenuHoleNotify, "UI/UI/petget_cwxx.png",
+     "newbie_text_17", 0.9f, 0.85f, 2, "guide_step13"},
+    {GuideStep::TeamBack, -1,  {-310, 490}, {60, 35},   {120, 65},  GuideKind::MenuRect, "UI/UI/common_button_red.png",
+     "newbie_text_21", 0.8f, 0.6f, 0, nullptr},
+    {GuideStep::PetTab,   -1,  {310, 490},  {60, 35},   {120, 65},  GuideKind::MenuHole, "UI/UI/common_button_red.png",
+     "newbie_text_14", 0.6f, 0.9f, 8, "guide_step11"},
+    {GuideStep::PetPick,  100, {280, 250},  {100, 160}, {200, 350}, GuideKind::MenuHoleNotify, "UI/UI/common_jb_di.png",
+     "newbie_text_15", 0.9f, 0.85f, 9, "guide_step12"},
+    {GuideStep::PetBack,  -1,  {-310, 490}, {60, 35},   {120, 65},  GuideKind::MenuRect, "UI/UI/common_button_red.png",
+     "newbie_text_21", 0.8f, 0.6f, 0, nullptr},
 };
+// clang-format on
 constexpr float kReturnedPetPercent = 84;  // the pet hint's list place when step 8 leads to it
 
 }  // namespace
@@ -170,7 +122,8 @@ bool SelectScene::init(int tab) {
             initPetPanel();
     }
     loadEnergy();
-    showGuideLayer();
+    // The pets panel's build has shown the step already: a second hint would stack on it.
+    if (tab != kPetTab) showGuideLayer();
     return true;
 }
 
@@ -374,10 +327,7 @@ void SelectScene::showGuideLayer() {
                                 hint.holeSize.height);
         GuideTouchLayer* overlay = GuideTouchLayer::create(hint.kind, hole, anchor, hint.picture, hint.textKey,
                                                            hint.factorX, hint.factorY, hint.variant);
-        if (!overlay) {
-            engine::log("SelectScene: no tutorial overlay of kind %d", hint.kind);
-            return;
-        }
+        if (!overlay) return;
         addChild(overlay, kGuideZ);
         if (hint.event && !returned) state->callUM(hint.event);
         return;

@@ -1,0 +1,146 @@
+// The team screen's tutorial steps: which hint shows where, and how a tap in its hole
+// leads on to the next step, the card or tab below, and the way back to the lobby.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "Scenes/GuideTouchLayer.h"
+#include "Scenes/ReadyScene.h"
+#include "Scenes/SelectScene.h"
+#include "engine/ui/ListView.h"
+#include "tests/support/TeamScreenFixture.h"
+
+namespace {
+
+class TeamScreenGuide : public TeamScreenFixture {
+protected:
+    std::vector<GuideTouchLayer*> overlays() {
+        std::vector<GuideTouchLayer*> found;
+        for (engine::Node* child : screen()->getChildren())
+            if (auto* overlay = dynamic_cast<GuideTouchLayer*>(child)) found.push_back(overlay);
+        return found;
+    }
+    GuideTouchLayer* overlay() {
+        std::vector<GuideTouchLayer*> found = overlays();
+        return found.size() == 1 ? found[0] : nullptr;
+    }
+    /// How far the card list is scrolled, 0 (left end) to 100 (right end).
+    float listPercent() {
+        engine::ui::ListView* list = screen()->getCardList();
+        const float spare = list->getInnerContainerSize().width - list->getContentSize().width;
+        return -list->getInnerContainer()->getPositionX() * 100 / spare;
+    }
+    void waitOutLock() { stepFrames(static_cast<int>(GuideTouchLayer::kInputLock * 60) + 1); }
+    void tapHole(GuideTouchLayer* hint) {
+        const engine::Rect& hole = hint->getTouchArea();
+        tap({hole.getMidX(), hole.getMidY()});
+    }
+};
+
+TEST_F(TeamScreenGuide, EachStepOfThisScreenShowsItsHint) {
+    struct Case {
+        int step, tab;
+        int kind, variant;
+        const char* textKey;
+        engine::Rect hole;
+        float listPercent;  // < 0: where the panel starts
+        std::vector<std::string> events;
+        int stepAfter;
+    };
+    const Case cases[] = {
+        {GuideStep::TeamPick, SelectScene::kRoleTab, GuideKind::MenuHoleNotify, 2, "newbie_text_17",
+         {515, 180, 200, 250}, 100, {"guide_step13"}, GuideStep::TeamPick},
+        {GuideStep::TeamBack, SelectScene::kRoleTab, GuideKind::MenuRect, 0, "newbie_text_21", {110, 455, 120, 65},
+         -1, {}, GuideStep::TeamBack},
+        {GuideStep::TeamAgain, SelectScene::kRoleTab, GuideKind::MenuHoleNotify, 9, "newbie_text_15",
+         {660, 90, 200, 350}, 84, {}, GuideStep::PetPick},
+        {GuideStep::PetTab, SelectScene::kRoleTab, GuideKind::MenuHole, 8, "newbie_text_14", {730, 455, 120, 65}, -1,
+         {"guide_step11"}, GuideStep::PetTab},
+        {GuideStep::PetPick, SelectScene::kPetTab, GuideKind::MenuHoleNotify, 9, "newbie_text_15",
+         {660, 90, 200, 350}, 100, {"guide_step12"}, GuideStep::PetPick},
+        {GuideStep::PetBack, SelectScene::kPetTab, GuideKind::MenuRect, 0, "newbie_text_21", {110, 455, 120, 65}, -1,
+         {}, GuideStep::PetBack},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE("step " + std::to_string(c.step));
+        state()->guideStep = c.step;
+        bridge().events.clear();
+        open(c.tab);
+        GuideTouchLayer* hint = overlay();
+        ASSERT_NE(hint, nullptr);
+        EXPECT_EQ(hint->getGuideKind(), c.kind);
+        EXPECT_EQ(hint->getGuideVariant(), c.variant);
+        EXPECT_EQ(hint->getTextKey(), c.textKey);
+        EXPECT_EQ(hint->getTouchArea(), c.hole);
+        EXPECT_EQ(hint->getLocalZOrder(), 125);
+        if (c.listPercent >= 0) {
+            EXPECT_NEAR(listPercent(), c.listPercent, 0.01);
+        }
+        EXPECT_EQ(bridge().events, c.events);
+        EXPECT_EQ(state()->guideStep, c.stepAfter);
+    }
+}
+
+TEST_F(TeamScreenGuide, OtherStepsShowNothing) {
+    for (int step : {GuideStep::TutorialRun, GuideStep::TeamIntro, GuideStep::FreePlay, GuideStep::DrawPrize,
+                     GuideStep::TourDone, GuideStep::Finished}) {
+        SCOPED_TRACE(step);
+        state()->guideStep = step;
+        open(SelectScene::kPetTab);
+        EXPECT_TRUE(overlays().empty());
+        EXPECT_EQ(state()->guideStep, step);
+    }
+}
+
+TEST_F(TeamScreenGuide, PickingARoleLeadsStraightToTheWayBack) {
+    state()->guideStep = GuideStep::TeamPick;
+    open(SelectScene::kRoleTab);
+    waitOutLock();
+    tapHole(overlay());
+    EXPECT_EQ(state()->guideStep, GuideStep::TeamBack);
+    GuideTouchLayer* back = overlay();
+    ASSERT_NE(back, nullptr) << "the next hint is up at once, the picking hint gone";
+    EXPECT_EQ(back->getGuideKind(), GuideKind::MenuRect);
+    waitOutLock();
+    tapHole(back);
+    EXPECT_EQ(state()->guideStep, GuideStep::FreePlay);
+    stepFrames(1);
+    EXPECT_NE(runningScreen<ReadyScene>(), nullptr);
+}
+
+TEST_F(TeamScreenGuide, ThePetTabLeadsToThePetHintThenToTheWayBack) {
+    state()->guideStep = GuideStep::PetTab;
+    open(SelectScene::kRoleTab);
+    waitOutLock();
+    tapHole(overlay());
+    EXPECT_EQ(screen()->getCurrentTab(), SelectScene::kPetTab) << "the tap reached the pet tab";
+    ASSERT_EQ(state()->guideStep, GuideStep::PetPick);
+    GuideTouchLayer* pick = overlay();
+    ASSERT_NE(pick, nullptr);
+    EXPECT_EQ(pick->getTextKey(), "newbie_text_15");
+    waitOutLock();
+    tapHole(pick);
+    EXPECT_EQ(state()->guideStep, GuideStep::PetBack);
+    ASSERT_NE(overlay(), nullptr);
+    EXPECT_EQ(overlay()->getGuideKind(), GuideKind::MenuRect);
+    waitOutLock();
+    tapHole(overlay());
+    EXPECT_EQ(state()->guideStep, GuideStep::TourDone);
+    stepFrames(1);
+    EXPECT_NE(runningScreen<ReadyScene>(), nullptr);
+}
+
+TEST_F(TeamScreenGuide, AScreenShowingWhenThePrizeCardMovesTheStepToEightShowsThePetHint) {
+    SelectScene* team = open(SelectScene::kRoleTab);
+    ASSERT_TRUE(overlays().empty());
+    state()->guideStep = GuideStep::TeamAgain;
+    engine::NotificationCenter::getInstance()->postNotification("notification_update_guide");
+    EXPECT_EQ(state()->guideStep, GuideStep::PetPick);
+    ASSERT_NE(overlay(), nullptr);
+    EXPECT_EQ(overlay()->getGuideVariant(), 9);
+    EXPECT_NEAR(listPercent(), 84, 0.01);
+    EXPECT_EQ(team->getCurrentTab(), SelectScene::kRoleTab) << "whichever panel shows";
+}
+
+}  // namespace
