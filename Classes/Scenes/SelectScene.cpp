@@ -5,7 +5,9 @@
 #include "Data/GuideStep.h"
 #include "Data/LanguageText.h"
 #include "Scenes/Caption.h"
+#include "Scenes/DrawPetLayer.h"
 #include "Scenes/GuideTouchLayer.h"
+#include "Scenes/MessageLayer.h"
 #include "Scenes/ModalLayer.h"
 #include "Scenes/OfferLayer.h"
 #include "Scenes/PopLayer.h"
@@ -302,16 +304,11 @@ void SelectScene::ButtonClicked(engine::Ref* sender, TouchEventType type) {
             OfferLayer::present(kDiamondPack);
             break;
         case kMailTag:
-            openMailbox();
+            MessageLayer::open(MessageLayer::kScreenZ);
             break;
         default:
             break;
     }
-}
-
-void SelectScene::openMailbox() {
-    // The mailbox comes with the reward screens; it opens here on the running scene at z 255.
-    engine::log("SelectScene: the mailbox is not built yet");
 }
 
 void SelectScene::showGuideLayer() {
@@ -334,7 +331,4 @@ void SelectScene::showGuideLayer() {
     }
 }
 
-void SelectScene::openPetDraw() {
-    // The pet draw comes with its own screen; it opens here on the running scene at z 255, tag 366.
-    engine::log("SelectScene: the pet draw is not built yet");
-}
+void SelectScene::openPetDraw() { DrawPetLayer::open(DrawPetLayer::kFromTeamScreen); }

@@ -124,7 +124,6 @@ private:
     void leaveTo(engine::Scene* next);
     bool firstSlotEmpty() const;
     void showNoMemberMessage();
-    void openMailbox();
     void openPetDraw();
     void lightTab(int tab);
     /// Empties the card list for a new panel.

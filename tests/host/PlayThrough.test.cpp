@@ -1,6 +1,8 @@
-// The game visited from end to end by the host program with the kept script: each
-// screen must be reached (the host ends with 3 when a wait's text never shows) and
-// leave a screenshot with something drawn on it that is not the previous screen.
+// The game visited by the host program with the kept scripts (a whole visit from the
+// title to the lobby again; the lobby's panels and the shop; the team screen from the
+// lobby and back): each screen must be reached (the host ends with 3 when a wait's
+// text never shows) and leave a screenshot with something drawn on it that is not the
+// previous screen.
 #include <SDL_image.h>
 #include <gtest/gtest.h>
 #include <sys/wait.h>
@@ -13,6 +15,8 @@
 #include <string>
 #include <vector>
 
+#include "Data/Crypt.h"
+#include "Data/ProfileKey.h"
 #include "tests/support/TempFolder.h"
 
 namespace fs = std::filesystem;
@@ -127,6 +131,12 @@ protected:
     const fs::path dir_{folder_.path()};
 };
 
+/// The stored profile as the game keeps it, holding only these members (the rest fresh).
+std::string storedProfile(const std::string& json) {
+    const std::string key = profile_key::kDefault;
+    return Crypt::rc4AndBase64Encrpt(json.data(), json.size(), key.data(), key.size());
+}
+
 TEST_F(PlayThroughTest, ReachesEveryScreenFromTheTitleToTheLobbyAgain) {
     ASSERT_EQ(runHost("playthrough.script"), 0)
         << "(3: a screen of the visit did not come) the host said:\n" << tail(dir_ / "host.log");
@@ -154,6 +164,16 @@ TEST_F(PlayThroughTest, BuysInTheLobbyAndTheShopAndVisitsTheLobbysPanels) {
     std::ifstream stored(dir_ / "data" / "settings.json");
     const std::string settings{std::istreambuf_iterator<char>(stored), {}};
     EXPECT_NE(settings.find("\"b_music_on\":false"), std::string::npos) << "the music switch is stored";
+}
+
+TEST_F(PlayThroughTest, TheTeamChosenOnTheTeamScreenIsTheLobbysTeam) {
+    // A player who owns the squirrel and the flower pet besides the bear.
+    std::ofstream(dir_ / "data" / "settings.json")
+        << "{\"GUIDE_KEY\":100,\"config_json\":\"" << storedProfile(R"({"ROLE2":1,"PET1":1})") << "\"}\n";
+    // The script waits in the lobby for the new team's score bonus (15 %).
+    ASSERT_EQ(runHost("team.script"), 0)
+        << "(3: a screen or the new bonus did not come) the host said:\n" << tail(dir_ / "host.log");
+    checkShots({{"team-roles.png"}, {"team-levelup.png"}, {"team-pets.png"}, {"lobby-team.png"}});
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "Scenes/DrawPetLayer.h"
 #include "Scenes/SelectScene.h"
 #include "engine/armature/Armature.h"
 #include "engine/storage/FileUtils.h"
@@ -114,17 +115,30 @@ TEST_F(PetCards, ChoosingAnOwnedPetMovesTheBadgeAndAnimationAndIsStoredAtOnce) {
     EXPECT_EQ(selectedPet(), kEgg) << "stored without leaving the screen";
 }
 
-TEST_F(PetCards, TappingTheChosenPetOrOneNotOwnedChangesNothing) {
+TEST_F(PetCards, TappingTheChosenPetChangesNothingAndOneNotOwnedOpensTheDraw) {
     db()->setPetLockByIndex(cardOf(kFlower));
     db()->setSelectPet(kFlower);
     SelectScene* team = open(SelectScene::kPetTab);
     engine::Armature* running = team->getPetArmature();
     ASSERT_NE(running, nullptr);
     tapPet(kFlower);
+    EXPECT_TRUE(onScene<DrawPetLayer>().empty());
     tapPet(kCactus);
     EXPECT_EQ(team->getPetArmature(), running);
     EXPECT_EQ(selectedPet(), kFlower);
     EXPECT_FALSE(settings()->hasKey(DBManager::kProfileSetting));
+    std::vector<DrawPetLayer*> draws = onScene<DrawPetLayer>();
+    ASSERT_EQ(draws.size(), 1u);
+    EXPECT_EQ(draws[0]->getLocalZOrder(), 255);
+    EXPECT_EQ(draws[0]->getTag(), 366);
+}
+
+TEST_F(PetCards, TheDrawCardsButtonOpensTheDraw) {
+    SelectScene* team = open(SelectScene::kPetTab);
+    engine::Node* button = engine::ui::WidgetSearch::seekWidgetByName(team->getCardList()->getItem(0),
+                                                                      "roleSceneContent_sjanniu");
+    tapInList(button);
+    EXPECT_EQ(onScene<DrawPetLayer>().size(), 1u);
 }
 
 TEST_F(PetCards, APetWonElsewhereShowsOwnedWhenTheMoneyNotificationArrives) {

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "Scenes/MessageLayer.h"
 #include "Scenes/OfferLayer.h"
 #include "Scenes/ReadyScene.h"
 #include "Scenes/SelectScene.h"
@@ -184,11 +185,12 @@ TEST_F(TeamScreen, TheDiamondsButtonOffersTheSixthDiamondPack) {
     EXPECT_EQ(team->getTopBar().getDiamondLabel()->getString(), "620");
 }
 
-TEST_F(TeamScreen, TheEnvelopeAsksForNothingYetAndLeavesTheScreenAsItWas) {
+TEST_F(TeamScreen, TheEnvelopeOpensTheMailboxOverTheScreen) {
     SelectScene* team = open(SelectScene::kRoleTab);
-    const size_t children = director().getRunningScene()->getChildrenCount();
     tapOn(frameButton(SelectScene::kMailTag));
-    EXPECT_EQ(director().getRunningScene()->getChildrenCount(), children);
+    std::vector<MessageLayer*> mailboxes = onScene<MessageLayer>();
+    ASSERT_EQ(mailboxes.size(), 1u);
+    EXPECT_EQ(mailboxes[0]->getLocalZOrder(), 255);
     EXPECT_EQ(team->getCurrentTab(), SelectScene::kRoleTab);
 }
 
