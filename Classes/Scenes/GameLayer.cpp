@@ -12,7 +12,6 @@
 #include "Scenes/GameUILayer.h"
 #include "Scenes/ResultLayer.h"
 #include "Services/GameClock.h"
-#include "Services/RandNum.h"
 #include "Services/RandomSource.h"
 #include "Services/SoundManager.h"
 #include "engine/armature/Armature.h"
@@ -133,7 +132,8 @@ void GameLayer::loadLayer() {
     courseMode = runMode;
 
     createMap();
-    if (BackgroundLayer* background = GameScene::shareBackgroundLayer()) background->createBackgroundMap(runTheme);
+    if (BackgroundLayer* background = GameScene::shareBackgroundLayer())
+        background->createBackgroundMap(coursePlan.getTheme());
     screenSize = engine::Director::getInstance()->getWinSize();
     if (hud) hud->setRolesHead();
     loadTeam();
@@ -165,16 +165,10 @@ void GameLayer::preloadLateAssets() {
 }
 
 void GameLayer::startCourse(int theme, std::string course) {
-    for (auto& bag : familyBags) bag = std::make_unique<RandNum>(1, 10);
-    runTheme = theme;
-    courseIndex = 0;
+    coursePlan.start(theme, std::move(course));
     speedTier = 0;
-    specialMapCount = 0;
     courseEnd = 0;
-    courseString = std::move(course);
     clearNowMap();
-    secondHalfPending = false;
-    pendingSecondHalf.clear();
 }
 
 void GameLayer::addArmatureFileInfo() {
@@ -230,7 +224,9 @@ void GameLayer::rollForBoss() {
     if (runMode != RunMode::Normal || bonusReady) return;
     const Role* runner = getRole();
     if (runner && (runner->getStartFlyTrue() || runner->getDeathFlyTrue())) return;
-    if (bossRoll.roll(GlobalData::getInstance()->runDistance, secondHalfPending) != BossRoll::Outcome::Won) return;
+    if (bossRoll.roll(GlobalData::getInstance()->runDistance, coursePlan.isSecondHalfPending()) !=
+        BossRoll::Outcome::Won)
+        return;
     runMode = RunMode::Boss;
     bossWarning = true;
 }

@@ -9,6 +9,8 @@
 
 #include "Scenes/BossRoll.h"
 #include "Scenes/CourseGround.h"
+#include "Scenes/CoursePlan.h"
+#include "Scenes/RunMode.h"
 #include "Scenes/RunnerTeam.h"
 #include "Scenes/TutorialLifts.h"
 #include "engine/base/Ref.h"
@@ -23,14 +25,10 @@ class TileMap;
 }  // namespace engine
 class Monster;
 class Pet;
-class RandNum;
 class Role;
 namespace engine::ui {
 enum class TouchEventType;
 }  // namespace engine::ui
-
-/// Which course the game layer lays.
-enum class RunMode { Boss = 0, Bonus = 1, Normal = 2, Tutorial = 3 };
 
 /// The run's world: it lays the course from tile-map chunks ahead of the runner,
 /// scrolls it, drops what scrolled away and answers the collision queries of the
@@ -115,7 +113,9 @@ public:
     bool roleIsinBossMap() const { return runMode == RunMode::Boss; }
     bool roleIsinBonusMap() const { return runMode == RunMode::Bonus; }
     bool isReadyForBonusMap() const { return bonusReady; }
-    int getRunTheme() const { return runTheme; }
+    int getRunTheme() const { return coursePlan.getTheme(); }
+    /// Which map comes next (tests read its counts and move it on).
+    CoursePlan& getCoursePlan() { return coursePlan; }
     int getSpeedTier() const { return speedTier; }
     /// The run's boss roll (the benchmark calls its boss through it).
     BossRoll& getBossRoll() { return bossRoll; }
@@ -162,25 +162,17 @@ protected:
     int speedTier = 0;         ///< 0, 1 or 2: gates the speed-ups
 
     // Course.
-    std::string courseString;
-    int runTheme = 1;
-    int courseIndex = 0;      ///< next course position; in a tutorial run the last tutorial map laid
-    int specialMapCount = 0;  ///< maps laid since the boss or bonus course began
-    bool secondHalfPending = false;
-    std::string pendingSecondHalf;
+    CoursePlan coursePlan;
     std::deque<engine::ValueMap> pendingSpawns;
     std::vector<engine::TileMap*> laidMaps;
     ActorList monsters;
     ActorList props;
     ActorList blocks;
     CourseGround ground{*this, blocks};
-    float courseEnd = 0;                     ///< layer x at which the next map is laid
-    std::unique_ptr<RandNum> familyBags[4];  ///< E, M, H, D
+    float courseEnd = 0;  ///< layer x at which the next map is laid
 
 private:
     void rollForBoss();
-    std::string nextNormalChunk();
-    int courseDigit();
     void updateSpeedTier();
     void speedUp();
     void endTutorialCourse();

@@ -116,7 +116,7 @@ void GameLayer::enterBossMap() {
     bossLeaveTimer = 0;
     clearNowMap();
     courseEnd = -getPositionX();
-    specialMapCount = 0;
+    coursePlan.beginSpecialCourse();
     if (BackgroundLayer* background = GameScene::shareBackgroundLayer()) background->createBackgroundMap(kBossBackground);
     dashOntoFreshCourse();
     if (Boss* boss = Boss::create(Monster::Boss)) {
@@ -127,6 +127,6 @@ void GameLayer::enterBossMap() {
 }
 
 void GameLayer::orderBossEscape() {
-    if (specialMapCount <= kBossMapsBeforeEscape) return;
+    if (coursePlan.getSpecialMapCount() <= kBossMapsBeforeEscape) return;
     if (auto* boss = dynamic_cast<Boss*>(getChildByTag(Boss::kLayerTag))) boss->setBossState(Boss::BState::Escape);
 }

@@ -144,8 +144,8 @@ void GameLayer::restartGuide() {
     // A bonus map reached in the replay returns to the tutorial course.
     courseMode = RunMode::Tutorial;
     GlobalData::getInstance()->resetGlobalNum();
-    specialMapCount = 0;
-    courseIndex = 0;
+    coursePlan.beginSpecialCourse();
+    coursePlan.restartTutorial();
     courseEnd = 0;
     clearNowMap();
     createMap();

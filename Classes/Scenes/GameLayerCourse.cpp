@@ -1,36 +1,16 @@
-// Course assembly: which map comes next, laying it, bridges and clearing.
-#include <cstdio>
-
+// GameLayer: laying the map the course plan names next, and clearing the course.
 #include "Actors/Monster.h"
 #include "Scenes/GameLayer.h"
 #include "Scenes/ReadyScene.h"
-#include "Services/RandNum.h"
 #include "engine/base/Log.h"
 #include "engine/scene/Director.h"
 #include "engine/tilemap/TileMap.h"
 
 namespace {
 
-constexpr int kTutorialMaps = 11;
-constexpr int kBonusMaps = 11;
-constexpr int kBossMapCycle = 12;
-constexpr int kCourseRepeatFrom = 40;   // course position read after the last one
-constexpr int kCourseLast = 80;         // last course position read on the first pass
 constexpr int kMapZ = 0;
 
 enum ObjectType { kPlatform = 0, kBridge = 1 };
-
-std::string format(const char* pattern, int a) {
-    char buffer[64];
-    std::snprintf(buffer, sizeof buffer, pattern, a);
-    return buffer;
-}
-
-std::string format(const char* pattern, int a, int b) {
-    char buffer[64];
-    std::snprintf(buffer, sizeof buffer, pattern, a, b);
-    return buffer;
-}
 
 /// An object copied with its x moved by `dx`.
 engine::ValueMap shifted(const engine::ValueMap& object, float dx) {
@@ -57,77 +37,23 @@ void dropAllNodes(List& nodes) {
 }  // namespace
 
 void GameLayer::createMap() {
-    switch (runMode) {
-        case RunMode::Tutorial:
-            secondHalfPending = false;
-            if (++courseIndex <= kTutorialMaps) {
-                generateMap(format("Maps/learn%d.tmx", courseIndex));
-            } else {
-                endTutorialCourse();
-            }
+    const CoursePlan::Next next = coursePlan.next(runMode, bossWarning);
+    switch (next.step) {
+        case CoursePlan::Next::Step::Lay:
+            if (runMode == RunMode::Boss && !bossWarning) orderBossEscape();
+            generateMap(next.file);
             break;
-        case RunMode::Bonus:
-            secondHalfPending = false;
-            if (++specialMapCount <= kBonusMaps) {
-                generateMap(format("Maps/B1001%d.tmx", specialMapCount));
-            } else {
-                levelBnousMap();
-            }
+        case CoursePlan::Next::Step::TutorialOver:
+            endTutorialCourse();
             break;
-        case RunMode::Boss:
-            secondHalfPending = false;
-            if (bossWarning) {
-                generateMap(format("Maps/empty%d.tmx", runTheme));
-            } else {
-                ++specialMapCount;
-                orderBossEscape();
-                int n = specialMapCount % kBossMapCycle;
-                generateMap(format("Maps/boss00%d.tmx", n == 0 ? kBossMapCycle : n));
-            }
-            break;
-        case RunMode::Normal:
-            if (secondHalfPending) {
-                secondHalfPending = false;
-                generateMap(pendingSecondHalf);
-            } else {
-                std::string base = nextNormalChunk();
-                pendingSecondHalf = "Maps/" + base + "2.tmx";
-                secondHalfPending = true;
-                generateMap("Maps/" + base + "1.tmx");
-            }
+        case CoursePlan::Next::Step::BonusOver:
+            levelBnousMap();
             break;
     }
 }
 
 void GameLayer::endTutorialCourse() {
     if (engine::Scene* lobby = ReadyScene::scene()) engine::Director::getInstance()->replaceScene(lobby);
-}
-
-int GameLayer::courseDigit() {
-    if (courseIndex > kCourseLast) courseIndex = kCourseRepeatFrom;
-    const int length = static_cast<int>(courseString.size());
-    if (length == 0) {
-        engine::log("GameLayer: theme %d has no course string, laying the start chunk", runTheme);
-        return 0;
-    }
-    if (courseIndex >= length) {
-        // A short course string repeats from where a full one would, or from its start.
-        engine::log("GameLayer: the course string of theme %d ends at %d digits", runTheme, length);
-        courseIndex = length > kCourseRepeatFrom ? kCourseRepeatFrom : 0;
-    }
-    const char digit = courseString[static_cast<size_t>(courseIndex++)];
-    if (digit < '0' || digit > '4') {
-        engine::log("GameLayer: course digit '%c' of theme %d is not 0 to 4, laying the start chunk", digit, runTheme);
-        return 0;
-    }
-    return digit - '0';
-}
-
-std::string GameLayer::nextNormalChunk() {
-    static constexpr const char* kFamilyFormats[] = {"E%d00%d", "M%d00%d", "H%d00%d", "D%d00%d"};
-    const int digit = courseDigit();
-    if (digit == 0) return runTheme == 1 ? "start1" : "start3";
-    return format(kFamilyFormats[digit - 1], runTheme, familyBags[digit - 1]->getRandNum());
 }
 
 void GameLayer::generateMap(const std::string& fileName) {

@@ -25,7 +25,7 @@ void GameLayer::enterBnousMap() {
     GlobalData::getInstance()->bonusProgress = 0;
     if (GameUILayer* hud = GameScene::shareUILayer()) hud->updateBnousProgress(0);
     courseEnd = -getPositionX();
-    specialMapCount = 0;
+    coursePlan.beginSpecialCourse();
     if (BackgroundLayer* background = GameScene::shareBackgroundLayer()) {
         background->createBackgroundMap(kBonusBackground);
     }
@@ -60,8 +60,9 @@ void GameLayer::levelBossMap() {
     bossLeaveTimer = 0;
     clearNowMap();
     courseEnd = -getPositionX();
-    specialMapCount = 0;
+    coursePlan.beginSpecialCourse();
     bossRoll.pauseFor(GlobalData::getInstance()->runDistance, kBossRollPause);
-    if (BackgroundLayer* background = GameScene::shareBackgroundLayer()) background->createBackgroundMap(runTheme);
+    if (BackgroundLayer* background = GameScene::shareBackgroundLayer())
+        background->createBackgroundMap(coursePlan.getTheme());
     dashOntoFreshCourse();
 }

@@ -75,10 +75,11 @@ void GameLayer::levelBnousMap() {
     courseEnd = -getPositionX();
     stopAllActions();  // the shake ends
     setPositionY(0);
-    if (BackgroundLayer* background = GameScene::shareBackgroundLayer()) background->createBackgroundMap(runTheme);
+    if (BackgroundLayer* background = GameScene::shareBackgroundLayer())
+        background->createBackgroundMap(coursePlan.getTheme());
     if (Role* runner = getRole()) {
         runner->becomeGiant(false);
     }
-    specialMapCount = 0;
+    coursePlan.beginSpecialCourse();
     dashOntoFreshCourse();
 }

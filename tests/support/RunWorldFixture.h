@@ -21,11 +21,8 @@ public:
     using GameLayer::bonusReady;
     using GameLayer::bossWarning;
     using GameLayer::courseEnd;
-    using GameLayer::courseIndex;
     using GameLayer::courseMode;
     using GameLayer::runMode;
-    using GameLayer::secondHalfPending;
-    using GameLayer::specialMapCount;
     using GameLayer::speedTier;
 
     static CourseHarness* create() { return engine::createObject<CourseHarness>(); }

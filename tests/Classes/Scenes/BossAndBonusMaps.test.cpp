@@ -241,7 +241,7 @@ TEST_F(SpecialMaps, TheBossComesInAtItsScreenPlaceHoweverFarTheLayerScrolled) {
         EXPECT_EQ(layer->bossLeaveTimer, 0);
         EXPECT_TRUE(layer->getLaidMaps().empty()) << "the warning course went";
         EXPECT_EQ(layer->courseEnd, -layerX);
-        EXPECT_EQ(layer->specialMapCount, 0);
+        EXPECT_EQ(layer->getCoursePlan().getSpecialMapCount(), 0);
         EXPECT_EQ(runner->getState(), PState::Fly);
         EXPECT_EQ(flashes(), flashesBefore + 1);
         EXPECT_EQ(layer->request(1), (std::vector<std::string>{"Maps/boss001.tmx"}));
@@ -311,7 +311,7 @@ TEST_F(SpecialMaps, PastTwentyFiveBossMapsTheBossIsToldToEscape) {
     layer->runMode = RunMode::Boss;
     const std::vector<std::string> none = layer->request(3);  // no boss: nothing to tell
     ASSERT_EQ(none.size(), 3u);
-    layer->specialMapCount = 0;
+    layer->getCoursePlan().beginSpecialCourse();
     Boss* boss = Boss::create(Monster::Boss);
     boss->unscheduleUpdate();
     layer->addChild(boss, GameLayer::kBossZ, Boss::kLayerTag);
@@ -355,7 +355,9 @@ TEST_F(SpecialMaps, EarningTheBonusDashesIntoAGiantsShakingBonusMap) {
 
         // The bonus maps are used up.
         const int flashesBefore = flashes();
-        layer->specialMapCount = 11;
+        for (int map = layer->getCoursePlan().getSpecialMapCount(); map < 11; ++map) {
+            layer->getCoursePlan().next(RunMode::Bonus, false);
+        }
         layer->createMap();
         EXPECT_EQ(flashes(), flashesBefore + 1);
         EXPECT_EQ(layer->getRunMode(), RunMode::Normal);
@@ -382,7 +384,7 @@ TEST_F(SpecialMaps, ADashEndingInsideTheBonusMapEntersItAgainFromItsFirstMap) {
     ASSERT_TRUE(layer->roleIsinBonusMap());
     ASSERT_NE(runner->getState(), PState::Dead);
     layer->request(3);
-    ASSERT_GE(layer->specialMapCount, 4);
+    ASSERT_GE(layer->getCoursePlan().getSpecialMapCount(), 4);
     const float giantScale = runner->getScale();
     ASSERT_FLOAT_EQ(giantScale, 2);
 
@@ -392,7 +394,7 @@ TEST_F(SpecialMaps, ADashEndingInsideTheBonusMapEntersItAgainFromItsFirstMap) {
     EXPECT_TRUE(layer->roleIsinBonusMap());
     ASSERT_FALSE(layer->laidNames().empty());
     EXPECT_EQ(layer->laidNames().front(), "Maps/B10011.tmx");
-    EXPECT_EQ(layer->specialMapCount, static_cast<int>(layer->laidNames().size()));
+    EXPECT_EQ(layer->getCoursePlan().getSpecialMapCount(), static_cast<int>(layer->laidNames().size()));
     EXPECT_TRUE(runner->roleIsInbInvincible());
     EXPECT_EQ(runner->getNumberOfRunningActions(), 0u) << "no second scale-up";
     EXPECT_FLOAT_EQ(runner->getScale(), giantScale);

@@ -145,7 +145,7 @@ TEST_F(BridgesAndClearing, ClearingTheWholeCourseKeepsOtherNodesAndTheCourseCoun
     layer->getMonstersList().push_back(monster);
     engine::Node* bystander = addBox(layer, 100, 10);  // in no list, as the runner or the boss
     const float end = layer->getCourseEnd();
-    const int index = layer->courseIndex;
+    const int index = layer->getCoursePlan().getCourseIndex();
     ASSERT_FALSE(layer->getPendingSpawns().empty());
 
     layer->clearNowMap();
@@ -159,7 +159,7 @@ TEST_F(BridgesAndClearing, ClearingTheWholeCourseKeepsOtherNodesAndTheCourseCoun
     EXPECT_EQ(bystander->getParent(), layer);
     EXPECT_EQ(layer->getChildrenCount(), 1u);
     EXPECT_EQ(layer->getCourseEnd(), end);
-    EXPECT_EQ(layer->courseIndex, index);
+    EXPECT_EQ(layer->getCoursePlan().getCourseIndex(), index);
 }
 
 }  // namespace

@@ -140,7 +140,7 @@ TEST_F(CourseSequence, BonusCourseLaysElevenMapsThenTheTwelfthRequestLeavesIt) {
         EXPECT_FALSE(layer->isReadyForBonusMap());
         EXPECT_TRUE(layer->getLaidMaps().empty());
         EXPECT_EQ(layer->getCourseEnd(), 3000);
-        EXPECT_EQ(layer->specialMapCount, 0);
+        EXPECT_EQ(layer->getCoursePlan().getSpecialMapCount(), 0);
         layer->removeFromParent();
     }
 }
@@ -153,14 +153,14 @@ TEST_F(CourseSequence, BossCourseShowsWarningMapsThenCyclesTwelveBossMaps) {
         layer->bossWarning = true;
         const std::string warning = "Maps/empty" + std::to_string(theme) + ".tmx";
         EXPECT_EQ(layer->request(2), (Names{warning, warning}));
-        EXPECT_EQ(layer->specialMapCount, 0);
+        EXPECT_EQ(layer->getCoursePlan().getSpecialMapCount(), 0);
         layer->bossWarning = false;
         const Names names = layer->request(30);
         EXPECT_EQ(names[0], "Maps/boss001.tmx");
         EXPECT_EQ(names[11], "Maps/boss0012.tmx");
         EXPECT_EQ(names[12], "Maps/boss001.tmx") << "the 13th boss map";
         EXPECT_EQ(names[25], "Maps/boss002.tmx") << "the 26th boss map";
-        EXPECT_EQ(layer->specialMapCount, 30);
+        EXPECT_EQ(layer->getCoursePlan().getSpecialMapCount(), 30);
         layer->removeFromParent();
     }
 }
@@ -169,10 +169,10 @@ TEST_F(CourseSequence, SpecialCoursesDropAPendingSecondHalfAndTheCourseGoesOnAtT
     drawAlways(0);
     CourseHarness* layer = startLayer(1, "012");
     EXPECT_EQ(layer->request(1), (Names{"Maps/start11.tmx"}));
-    EXPECT_TRUE(layer->secondHalfPending);
+    EXPECT_TRUE(layer->getCoursePlan().isSecondHalfPending());
     layer->runMode = RunMode::Bonus;
     EXPECT_EQ(layer->request(1), (Names{"Maps/B10011.tmx"}));
-    EXPECT_FALSE(layer->secondHalfPending);
+    EXPECT_FALSE(layer->getCoursePlan().isSecondHalfPending());
     layer->runMode = RunMode::Normal;
     EXPECT_EQ(layer->request(2), (Names{"Maps/E10011.tmx", "Maps/E10012.tmx"}));
 }
