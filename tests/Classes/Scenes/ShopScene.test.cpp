@@ -206,9 +206,9 @@ TEST_F(Shop, ThePackageMarksFollowThePanelShowing) {
         SCOPED_TRACE(testing::Message() << "panel " << c.panel << ", " << c.flag);
         settings()->removeKey("GIFT_BUY250001");
         settings()->removeKey("GIFT_BUY250002");
-        openShop(c.panel);
+        ShopScene* opened = openShop(c.panel);
         db()->setMoney(0, 77, 0);
-        (shop->*c.update)(nullptr);
+        (opened->*c.update)(nullptr);
         EXPECT_EQ(shop->getTopBar().getCoinLabel()->getString(), std::to_string(money().coins));
         EXPECT_TRUE(settings()->getBoolForKey(c.flag, false));
         if (c.panel == ShopScene::kPackagesPanel) {
