@@ -3,6 +3,7 @@
 #include "Data/GlobalData.h"
 #include "Data/LanguageText.h"
 #include "Scenes/Caption.h"
+#include "Scenes/MessageLayer.h"
 #include "Scenes/ReadyScene.h"
 #include "Scenes/SelectScene.h"
 #include "Services/SoundManager.h"
@@ -264,11 +265,9 @@ void ShopScene::onKeyReleased() {
 void ShopScene::goBack() {
     // The team screen when the shop came from one of its tabs; else the lobby, so that
     // back always leads somewhere.
-    const bool toTeam = shopReturnTo == ReadyScene::kRoleTab || shopReturnTo == ReadyScene::kPetTab;
+    const bool toTeam = shopReturnTo == SelectScene::kRoleTab || shopReturnTo == SelectScene::kPetTab;
     engine::Scene* next = toTeam ? SelectScene::scene(shopReturnTo) : ReadyScene::scene();
     if (next) engine::Director::getInstance()->replaceScene(next);
 }
 
-void ShopScene::openMailbox() {
-    engine::log("ShopScene: the mailbox cannot be opened yet");
-}
+void ShopScene::openMailbox() { MessageLayer::open(MessageLayer::kScreenZ); }

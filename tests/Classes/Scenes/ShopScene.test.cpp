@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "Scenes/MessageLayer.h"
 #include "Scenes/OfferLayer.h"
 #include "Scenes/ReadyScene.h"
 #include "Scenes/SelectScene.h"
@@ -121,6 +122,7 @@ TEST_F(Shop, ATapOnTheShowingTabDoesNothingAndAnotherTabBuildsItsPanel) {
     // After the envelope the panel showing is no longer the current one: its tab rebuilds it.
     tapOn(envelope());
     EXPECT_EQ(shop->getCurrentPanel(), ShopScene::kEnvelopeTag);
+    for (MessageLayer* mailbox : onScene<MessageLayer>()) mailbox->removeFromParent();
     firstCard = shop->getShopList()->getItem(0);
     tapOn(shop->getTab(ShopScene::kCoinsPanel));
     EXPECT_NE(shop->getShopList()->getItem(0), firstCard);
@@ -256,18 +258,24 @@ TEST_F(Shop, TheBadgeCountsPendingRewardsAndStaysHiddenOnceEmpty) {
     EXPECT_FALSE(badge->isVisible());
 }
 
-TEST_F(Shop, TheEnvelopeAndTheOtherWalletButtonsOpenNothingHere) {
+TEST_F(Shop, TheEnvelopeOpensTheMailboxAndTheOtherWalletButtonsDoNothingHere) {
     openShop(ShopScene::kCoinsPanel);
-    for (const char* name : {"ready_xingfeng_0", "Button_sweet", "Button_coin", "Button_diamond"}) {
+    for (const char* name : {"Button_sweet", "Button_coin", "Button_diamond"}) {
         SCOPED_TRACE(name);
         tapOn(engine::ui::WidgetSearch::seekWidgetByName(shop->getTopBar().getBar(), name));
         stepFrames(1);
         EXPECT_EQ(runningScreen<ShopScene>(), shop);
         EXPECT_TRUE(onScene<OfferLayer>().empty());
+        EXPECT_EQ(effectsPlayed(), 0) << "no handler at all";
         EXPECT_EQ(shop->getShownPanel(), ShopScene::kCoinsPanel);
     }
     EXPECT_EQ(envelope()->getTag(), ShopScene::kEnvelopeTag);
+    tapOn(envelope());
+    std::vector<MessageLayer*> mailboxes = onScene<MessageLayer>();
+    ASSERT_EQ(mailboxes.size(), 1u);
+    EXPECT_EQ(mailboxes[0]->getLocalZOrder(), 255);
     EXPECT_EQ(shop->getCurrentPanel(), ShopScene::kEnvelopeTag);
+    EXPECT_EQ(shop->getShownPanel(), ShopScene::kCoinsPanel) << "the list stays as it was";
 }
 
 TEST_F(Shop, TheHintGlowsAtTheGiftSpotWhileTheShopShows) {
