@@ -33,6 +33,7 @@
 #include "Services/GameClock.h"
 #include "Services/RandomSource.h"
 #include "bench/HeadlessGame.h"
+#include "bench/Timings.h"
 #include "engine/app/Surface.h"
 #include "engine/base/Value.h"
 #include "engine/input/EventDispatcher.h"
@@ -43,7 +44,11 @@
 
 namespace {
 
-using Clock = std::chrono::steady_clock;
+using bench::Clock;
+using bench::median;
+using bench::micros;
+using bench::percentile;
+using bench::worst;
 
 constexpr int kBusyFrames = 3600;        // one minute at 60 frames per second
 constexpr int kTwoMinutes = 7200;        // frames
@@ -64,27 +69,6 @@ constexpr float kWallLead = 8;
 constexpr float kFallLead = 14;
 constexpr float kStepUp = 5;      // points a runner walks up without a jump
 constexpr float kStepDown = 40;   // points a runner drops onto without a jump
-
-double micros(Clock::duration d) { return std::chrono::duration<double, std::micro>(d).count(); }
-
-double median(std::vector<double> values) {
-    if (values.empty()) return 0;
-    auto middle = values.begin() + values.size() / 2;
-    std::nth_element(values.begin(), middle, values.end());
-    return *middle;
-}
-
-/// The value that `share` (0..1) of the values do not exceed.
-double percentile(std::vector<double> values, double share) {
-    if (values.empty()) return 0;
-    auto at = values.begin() + static_cast<long>(share * static_cast<double>(values.size() - 1));
-    std::nth_element(values.begin(), at, values.end());
-    return *at;
-}
-
-double worst(const std::vector<double>& values) {
-    return values.empty() ? 0 : *std::max_element(values.begin(), values.end());
-}
 
 /// A line of /proc/self/status in bytes ("VmHWM", "VmRSS"); 0 when it cannot be read.
 double statusBytes(const std::string& key) {

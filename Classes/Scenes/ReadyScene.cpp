@@ -1,5 +1,7 @@
 #include "Scenes/ReadyScene.h"
 
+#include <iterator>
+
 #include "Data/DBManager.h"
 #include "Data/GlobalData.h"
 #include "Data/GuideStep.h"
@@ -24,6 +26,7 @@
 #include "engine/render/SpriteFrameCache.h"
 #include "engine/scene/Director.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/LayoutReader.h"
 #include "engine/ui/Widget.h"
 #include "engine/ui/WidgetSearch.h"
 
@@ -94,6 +97,26 @@ TextButton* ReadyScene::createReturnButton(const engine::Size& screen) {
                                     [] { replaceWith(ReadyScene::scene()); });
     if (back) back->setPosition(screen.width - kReturnMargin.x, kReturnMargin.y);
     return back;
+}
+
+bool ReadyScene::preloadPictures(int step) {
+    const char* layouts[] = {TopBar::kBackgroundFile, TopBar::kBarFile, kRolePanelFile, kPropPanelFile,
+                             kPropCardFile,           kRankPanelFile,   kRankRowFile};
+    const char* sheets[] = {kRolePhotos, kGameProps};
+    const int layoutCount = static_cast<int>(std::size(layouts));
+    if (step < 0 || step >= layoutCount + static_cast<int>(std::size(sheets))) return false;
+    // A tree built and dropped leaves its pictures in the texture cache.
+    if (step < layoutCount)
+        engine::ui::LayoutReader::widgetFromFile(layouts[step]);
+    else
+        engine::SpriteFrameCache::getInstance()->addSpriteFramesWithFile(sheets[step - layoutCount]);
+    return true;
+}
+
+engine::ui::Widget* ReadyScene::widgetIn(engine::Node* panel, const char* name, const char* file) {
+    engine::ui::Widget* widget = engine::ui::WidgetSearch::seekWidgetByName(panel, name);
+    if (!widget) engine::log("%s: no widget %s", file, name);
+    return widget;
 }
 
 engine::Scene* ReadyScene::scene() {

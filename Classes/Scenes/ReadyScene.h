@@ -44,6 +44,11 @@ public:
     static constexpr int kDiamondOffer = 11;
     static constexpr int kDialogZ = 300;  ///< the lobby's prompts on the running scene
     static constexpr const char* kGiftAnimationFile = "Armature/pkg_entrance/NewAnimation.ExportJson";
+    static constexpr const char* kRolePanelFile = "UI/rankingScene1.json";
+    static constexpr const char* kPropPanelFile = "UI/readyPanel.json";
+    static constexpr const char* kPropCardFile = "UI/readyContent.json";
+    static constexpr const char* kRankPanelFile = "UI/rankingPanel2.json";
+    static constexpr const char* kRankRowFile = "UI/rankinglistContent.json";
 
     /// A new scene holding a new lobby layer, recorded as the live lobby. When the
     /// lobby cannot be made, the scene is empty and nothing is recorded.
@@ -52,6 +57,9 @@ public:
     /// The "return" button the screens around the lobby show at their lower right; it
     /// replaces the running scene with a new lobby. Null when it cannot be built.
     static TextButton* createReturnButton(const engine::Size& screen);
+    /// Reads the pictures of one more part of the lobby (`step` from 0) into the caches,
+    /// so that a lobby built afterwards has none to decode; false once every part is read.
+    static bool preloadPictures(int step);
     bool init() override;
     ~ReadyScene() override;
     void onEnter() override;
@@ -93,6 +101,8 @@ public:
     float getRankScrollPercent() const { return rankScrollPercent; }
 
 private:
+    /// The widget of that name in a panel; a missing one is logged with the panel's file.
+    static engine::ui::Widget* widgetIn(engine::Node* panel, const char* name, const char* file);
     void loadScene();
     void initPropPanel();
     void initPropList();

@@ -23,7 +23,6 @@ namespace {
 
 using engine::ui::TouchEventType;
 
-constexpr const char* kLayoutFile = "UI/readyPanel.json";
 constexpr float kPanelShift = 7;  // points left of the panel root's left half
 constexpr int kPanelZ = 1;
 constexpr int kTabCaptionZ = 19;
@@ -44,7 +43,6 @@ struct BarEntry {
     float gap;        // points from the icon's right edge to the caption's middle
     float wrapWidth;  // 0: one line
 };
-constexpr const char* kCardFile = "UI/readyContent.json";
 constexpr const char* kNumberFont = "fonts/number6_0.fnt";
 constexpr const char* kCountBadge = "ready_djshuliang_di";
 constexpr int kCountTag = 2015;      // the count label on its card
@@ -155,17 +153,13 @@ constexpr BarEntry kBarEntries[] = {
 }  // namespace
 
 void ReadyScene::initPropPanel() {
-    propPanel = engine::ui::LayoutReader::widgetFromFile(kLayoutFile);
+    propPanel = engine::ui::LayoutReader::widgetFromFile(kPropPanelFile);
     if (!propPanel) return;
     propPanel->setAnchorPoint({0.5f, 0.5f});
     propPanel->setPositionX(-propPanel->getContentSize().width / 2 - kPanelShift);
     panelRoot->addChild(propPanel, kPanelZ);
 
-    auto find = [this](const char* name) {
-        engine::ui::Widget* widget = engine::ui::WidgetSearch::seekWidgetByName(propPanel, name);
-        if (!widget) engine::log("%s: no widget %s", kLayoutFile, name);
-        return widget;
-    };
+    auto find = [this](const char* name) { return widgetIn(propPanel, name, kPropPanelFile); };
     auto click = [this](engine::Ref* sender, TouchEventType type) { ButtonClicked(sender, type); };
 
     for (const BarEntry& entry : kBarEntries) {
@@ -197,9 +191,9 @@ void ReadyScene::initPropPanel() {
 
 void ReadyScene::initPropList() {
     engine::ui::Widget* container = engine::ui::WidgetSearch::seekWidgetByName(propPanel, "ready_cengrongqi_0");
-    engine::ui::Widget* model = engine::ui::LayoutReader::widgetFromFile(kCardFile);
+    engine::ui::Widget* model = engine::ui::LayoutReader::widgetFromFile(kPropCardFile);
     if (!container || !model) {
-        engine::log("%s: no card container, or no %s; the prop panel has no cards", kLayoutFile, kCardFile);
+        engine::log("%s: no card container, or no %s; the prop panel has no cards", kPropPanelFile, kPropCardFile);
         return;
     }
     const engine::Node* bar = container->getChildByName("rankingScene_anniulan");

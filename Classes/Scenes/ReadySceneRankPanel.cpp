@@ -21,8 +21,6 @@ namespace {
 
 using engine::ui::TouchEventType;
 
-constexpr const char* kLayoutFile = "UI/rankingPanel2.json";
-constexpr const char* kRowFile = "UI/rankinglistContent.json";
 constexpr float kPanelShift = 7;  // points left of the panel root's left half, as the prop panel
 constexpr int kPanelZ = 1;
 constexpr int kTextZ = 19;
@@ -130,7 +128,7 @@ engine::OrbitCamera* turnIn() {
 }  // namespace
 
 void ReadyScene::initRankPanel() {
-    rankPanel = engine::ui::LayoutReader::widgetFromFile(kLayoutFile);
+    rankPanel = engine::ui::LayoutReader::widgetFromFile(kRankPanelFile);
     if (!rankPanel) return;
     rankPanel->setAnchorPoint({0.5f, 0.5f});
     rankPanel->setVisible(false);
@@ -155,9 +153,9 @@ void ReadyScene::initRankPanel() {
     GlobalData::getInstance()->rankTier = tier;
 
     engine::ui::Widget* container = engine::ui::WidgetSearch::seekWidgetByName(rankPanel, "ready_cengrongqi_0");
-    engine::ui::Widget* model = engine::ui::LayoutReader::widgetFromFile(kRowFile);
+    engine::ui::Widget* model = engine::ui::LayoutReader::widgetFromFile(kRankRowFile);
     if (!container || !model) {
-        engine::log("%s: no row container, or no %s; the ladder stays empty", kLayoutFile, kRowFile);
+        engine::log("%s: no row container, or no %s; the ladder stays empty", kRankPanelFile, kRankRowFile);
         return;
     }
     rankList = engine::ui::ScrollView::create();

@@ -12,18 +12,15 @@
 #include "Scenes/ReadyScene.h"
 #include "engine/armature/Armature.h"
 #include "engine/armature/ArmatureDataCache.h"
-#include "engine/base/Log.h"
 #include "engine/render/Label.h"
 #include "engine/ui/ImageView.h"
 #include "engine/ui/LayoutReader.h"
 #include "engine/ui/Widget.h"
-#include "engine/ui/WidgetSearch.h"
 
 namespace {
 
 using engine::ui::TouchEventType;
 
-constexpr const char* kLayoutFile = "UI/rankingScene1.json";
 constexpr const char* kNumberFont = "fonts/number6_0.fnt";
 constexpr const char* kGiftArmature = "NewAnimation";
 constexpr const char* kGiftMovement = "pkg_entrance";
@@ -122,17 +119,13 @@ void ReadyScene::initRolePanel() {
     // Loaded whatever the layout holds: leaving the running scene unloads it.
     auto* animations = engine::ArmatureDataCache::getInstance();
     animations->addArmatureFile(kGiftAnimationFile);
-    rolePanel = engine::ui::LayoutReader::widgetFromFile(kLayoutFile);
+    rolePanel = engine::ui::LayoutReader::widgetFromFile(kRolePanelFile);
     if (!rolePanel) return;
     rolePanel->setAnchorPoint({0.5f, 0.5f});
     rolePanel->setPositionX(rolePanel->getContentSize().width / 2 - kPanelShift);
     panelRoot->addChild(rolePanel, kPanelZ);
 
-    auto find = [this](const char* name) {
-        engine::ui::Widget* widget = engine::ui::WidgetSearch::seekWidgetByName(rolePanel, name);
-        if (!widget) engine::log("%s: no widget %s", kLayoutFile, name);
-        return widget;
-    };
+    auto find = [this](const char* name) { return widgetIn(rolePanel, name, kRolePanelFile); };
     auto bind = [this](engine::ui::Widget* button, int tag) {
         if (!button) return;
         button->setTag(tag);

@@ -30,6 +30,7 @@ constexpr const char* kCoverArmature = "corver";
 constexpr const char* kEntrance = "enter";
 constexpr const char* kIdle = "normal";
 constexpr const char* kFireworkKey = "updateFireworks";
+constexpr const char* kPreloadKey = "preloadLobby";
 constexpr int kBackgroundZ = -128;
 constexpr int kFireworksZ = -100;
 constexpr int kCoverZ = 100;
@@ -132,6 +133,13 @@ void WelcomeScene::clickEnabled() {
     if (engine::Node* prompt = getChildByTag(kPromptTag))
         prompt->runAction(engine::Blink::create(kPromptBlinkSeconds, kPromptBlinks));
     if (tapListener) return;
+    // While the player looks at the title, one part of the lobby a frame is read, so
+    // that the tap opens the lobby without a stall.
+    schedule(
+        [this](float) {
+            if (!ReadyScene::preloadPictures(preloadStep++)) unschedule(kPreloadKey);
+        },
+        kPreloadKey);
     tapListener = engine::TouchListenerAllAtOnce::create();
     tapListener->onTouchesEnded = [this](const std::vector<engine::Touch*>&, engine::Event*) { onTouchesEnded(); };
     engine::Director::getInstance()->getEventDispatcher()->addListenerWithSceneGraphPriority(tapListener, this);

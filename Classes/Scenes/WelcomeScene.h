@@ -48,5 +48,6 @@ private:
     engine::TouchListenerAllAtOnce* tapListener = nullptr;  ///< held by the event dispatcher
     engine::Size winSize;
     engine::Node* fireworks = nullptr;
+    int preloadStep = 0;  ///< the next part of the lobby to read ahead
     bool leaving = false;
 };

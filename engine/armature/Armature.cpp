@@ -214,7 +214,8 @@ void Armature::draw(Renderer& renderer, const Affine& nodeToWorld) {
             // Texture v runs down from the rect's top edge.
             v[k].texCoord = frame->texCoordAt(corners[k][0] + w / 2, h / 2 - corners[k][1]);
         }
-        static const int indices[6] = {0, 1, 2, 0, 2, 3};
+        // The sprites' diagonal: SDL copies an unturned bone as a rectangle instead of rasterising it.
+        static const int indices[6] = {0, 1, 3, 1, 2, 3};
         renderer.drawTriangles(frame->getTexture(), v, 4, indices, 6);
     }
 }

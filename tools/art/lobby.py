@@ -1,6 +1,7 @@
 """The title's firework and the lobby's panels: the team panel's board, the runner's stage,
 the pet's place, the team slots, the bonus plates, the name ribbon and the two big buttons;
 the prop panel's board, its tabs and its button bar with the draw, shop and settings icons."""
+import functools
 import math
 
 from .canvas import Canvas, darker, lighter, rgba
@@ -31,15 +32,48 @@ def firework(w=48, h=150):
     return c.result()
 
 
-def team_frame(w=TEAM_FRAME[0], h=TEAM_FRAME[1]):
-    """The team panel's board: cream with an orange rim and a sky-blue stage at the top."""
+BOARD_CAP = 40  # points: a board's rounded ends; the part between them is opaque
+BOARD_OVERLAP = 2  # points the body reaches under each end
+
+
+def board(w, h, fill=CREAM, rim=rgba("#e08a00"), shadow=darker(ORANGE, 0.55)):
+    """A board with a rim and a shadow below, its sides on the picture's edges."""
     c = Canvas(w, h)
-    c.rect(2, 6, w - 2, h - 2, darker(ORANGE, 0.55), radius=30)
-    c.rect(2, 2, w - 2, h - 6, CREAM, rgba("#e08a00"), 4, radius=30)
+    c.rect(0, 6, w, h, shadow, radius=30)
+    c.rect(0, 0, w, h - 6, fill, rim, 4, radius=30)
+    return c
+
+
+def board_piece(image, piece):
+    """"up" and "down" are the rounded ends; the "body" between them is opaque, so the
+    renderer copies it without blending."""
+    w, h = image.size
+    if piece == "up":
+        return image.crop((0, 0, w, BOARD_CAP))
+    if piece == "down":
+        return image.crop((0, h - BOARD_CAP, w, h))
+    # The body reaches under both ends by a little, so no gap opens between the pieces
+    # when a scaled window rounds their edges apart.
+    body = image.crop((0, BOARD_CAP - BOARD_OVERLAP, w, h - BOARD_CAP + BOARD_OVERLAP))
+    assert body.getextrema()[3][0] == 255, "a board's body is drawn opaque"
+    return body
+
+
+def board_pictures(name, make):
+    """The three pictures of a board drawn by `make`: name.png (the body), name_up.png and
+    name_down.png (the ends), as the layouts place them."""
+    drawn = functools.lru_cache(maxsize=None)(make)
+    return {name + suffix + ".png": (lambda piece=piece: board_piece(drawn(), piece))
+            for suffix, piece in (("", "body"), ("_up", "up"), ("_down", "down"))}
+
+
+def team_frame(w=TEAM_FRAME[0], h=TEAM_FRAME[1]):
+    """The team panel's board with a sky-blue stage at the top."""
+    c = board(w, h)
     c.vertical_gradient(14, 14, w - 14, 250, rgba("#bfe9ff"), rgba("#eaf8ff"), radius=22)
     c.rect(14, 14, w - 14, 250, None, rgba("#9fd3f0"), 2.5, radius=22)
     for x, y, r in ((60, 60, 16), (84, 52, 20), (110, 62, 14), (250, 44, 14), (272, 38, 18), (296, 46, 13)):
-        c.circle(x, y, r, rgba("#ffffff", 220))
+        c.circle(x, y, r, WHITE)
     c.rect(24, 232, w - 24, 246, rgba("#9bde7e"), radius=7)
     c.line([(30, h - 118), (w - 30, h - 118)], rgba("#e8c99a"), 2)
     return c.result()
@@ -135,9 +169,7 @@ PROP_BOARD = (424, 520)
 def prop_board(w=PROP_BOARD[0], h=PROP_BOARD[1]):
     """The prop panel's board: a shop window of the six props above the button bar; the
     prop cards lie over it."""
-    c = Canvas(w, h)
-    c.rect(2, 6, w - 2, h - 2, darker(ORANGE, 0.55), radius=30)
-    c.rect(2, 2, w - 2, h - 6, CREAM, rgba("#e08a00"), 4, radius=30)
+    c = board(w, h)
     c.rect(16, 16, w - 16, h - 122, rgba("#fde9c4"), rgba("#e8c99a"), 2.5, radius=20)
     planks = (190, 360)  # from the top
     for y in planks:
@@ -200,7 +232,7 @@ def bar_icon(kind, pressed=False, size=64):
 
 PICTURES = {
     "titlexx_yanhua.png": firework,
-    "ready_js_di.png": team_frame,
+    **board_pictures("ready_js_di", team_frame),
     "ready_wutai.png": stage,
     "ready_cw_di.png": pet_spot,
     "ready_lb_di.png": gift_halo,
@@ -213,7 +245,7 @@ PICTURES = {
     "ready_xz_anniu2.png": lambda: button(168, 64, ORANGE, pressed=True),
     "ready_ks_anniu.png": lambda: button(168, 64, PINK),
     "ready_ks_anniu2.png": lambda: button(168, 64, PINK, pressed=True),
-    "readyPanel_ban.png": prop_board,
+    **board_pictures("readyPanel_ban", prop_board),
     "rankingScene_anniulan.png": button_bar,
     "ready_dj_anniu.png": lambda: tab(ORANGE),
     "ready_fh_anniu.png": lambda: tab(BLUE),

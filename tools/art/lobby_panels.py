@@ -5,7 +5,7 @@ plates (the player's own row brighter), the head ring, the score plates and the 
 from layouts.lobby_panels import CARD_PLATE, ROW_PLATE
 
 from .canvas import Canvas, darker, lighter, rgba
-from .lobby import PROP_BOARD
+from .lobby import PROP_BOARD, board, board_pictures
 from .ui import BLUE, CREAM, GREEN, INK, ORANGE, WHITE, button
 
 SKY = rgba("#e3f4ff")
@@ -38,9 +38,7 @@ def pill(w, h, fill, border=WHITE):
 
 def rank_board(w=PROP_BOARD[0], h=PROP_BOARD[1]):
     """The rank panel's board, the prop board's twin in blue: the ladder's rows lie over it."""
-    c = Canvas(w, h)
-    c.rect(2, 6, w - 2, h - 2, darker(BLUE, 0.55), radius=30)
-    c.rect(2, 2, w - 2, h - 6, rgba("#eef7ff"), rgba("#3d86cf"), 4, radius=30)
+    c = board(w, h, rgba("#eef7ff"), rgba("#3d86cf"), darker(BLUE, 0.55))
     c.rect(12, 12, w - 12, h - 16, rgba("#d6ebfb"), rgba("#a9cdee"), 2.5, radius=22)
     return c.result()
 
@@ -76,7 +74,7 @@ def rank_badge(place, size=58):
 
 
 PICTURES = {
-    "rankingPanel_ban.png": rank_board,
+    **board_pictures("rankingPanel_ban", rank_board),
     "ready_ditu.png": card_plate,
     "ready_djk.png": icon_well,
     "ready_djshuliang_di.png": lambda: pill(46, 28, rgba("#ef5350")),

@@ -29,12 +29,10 @@ def backdrop(width=BACKDROP[0], height=BACKDROP[1]):
         c.line([(x, y), (x, y + 90)], rgba("#ffffff"), 7)
         c.circle(x, y - 26, 30, rgba(["#ff6f91", "#ffc75f", "#9bde7e", "#7fc8f8"][k % 4]), WHITE, 4)
     c.rect(0, height * 0.9, width, height, rgba("#e98cb5"))
-    return c.result()
-
-
-def top_band(width=BACKDROP[0], height=84):
-    c = Canvas(width, height)
-    c.vertical_gradient(0, 0, width, height, rgba("#ffffff", 150), rgba("#ffffff", 0))
+    # The wallet bar's light band, under the bar's place (the bar keeps its layout's
+    # place on every window); part of the one opaque picture, it costs no blending.
+    top = height - 640
+    c.vertical_gradient(0, top, width, top + 84, rgba("#ffffff", 150), rgba("#ffffff", 0))
     return c.result()
 
 
@@ -91,7 +89,6 @@ def offer_badge(kind, size=120):
 
 PICTURES = {
     "rankingScene_bj.png": backdrop,
-    "ready_ding_di.png": top_band,
     "ready_tl_di.png": lambda: wallet_plate("sweet"),
     "ready_jb_di.png": lambda: wallet_plate("coin"),
     "ready_zs_di.png": lambda: wallet_plate("diamond"),

@@ -373,7 +373,7 @@ def screen_armatures():
     from .ui import RED, gift_box
     gift = gift_box(RED, 96)  # the item packages the button opens
     out["pkg_entrance/NewAnimation"] = simple("NewAnimation", {"gift": gift},
-                                              [movement("pkg_entrance", 40, True, pulse("gift", 40, 0.1))], (96, 96))
+                                              [movement("pkg_entrance", 40, True, bob("gift", 40, 5, 48))], (96, 96))
     out["pkg_hint/NewAnimation"] = simple("NewAnimation", {"glow": sparkle(110, rgba("#ffe57f"))},
                                           [movement("pkg_hint", 40, True, pulse("glow", 40, 0.15))], (110, 110))
     # The tutorial's pulse around the spot to tap: wide enough to show around a run button lifted above it.

@@ -9,6 +9,16 @@ BOARD_X = 44
 STAGE_Y = 290  # the stage group's bottom
 
 
+BOARD_CAP = 40  # the rounded ends of a board, apart from its opaque body (tools/art/lobby.py)
+
+
+def _board(name, x, height):
+    # A board in three pictures, so that its large middle is copied without blending.
+    return [image(name + "_up", x, height - BOARD_CAP / 2, name + "_up.png"),
+            image(name, x, height / 2, name + ".png"),
+            image(name + "_down", x, BOARD_CAP / 2, name + "_down.png")]
+
+
 def titlexx():
     # One firework; the title turns it along its flight about its centre, the root's origin.
     return layout(panel("titlexx", 0, 0, (0, 0), children=[image("titlexx_yanhua", 0, 0, "titlexx_yanhua.png")]))
@@ -42,7 +52,7 @@ def ranking_scene1():
         button("Button_gift", 306, 122, "ready_lb_di.png"),
     ])
     return layout(panel("rankingScene1", 0, 0, TEAM_SIZE, children=[
-        image("ready_js_di", BOARD_X + 178, 260, "ready_js_di.png"),
+        *_board("ready_js_di", BOARD_X + 178, TEAM_SIZE[1]),
         stage,
         _slot("ready_secondanniu", "ready_touxiang1", "tianjia2", 118, 222),
         _slot("ready_thirdanniu", "ready_touxiang", "tianjia", 262, 222),
@@ -73,7 +83,7 @@ def panel_frame(name, board, in_container=()):
     panel's frame, which the rank panel shares so that the flip keeps everything in place."""
     return layout(panel(name, 0, 0, PROP_SIZE, children=[
         panel("readyPanel_di", 0, 0, PROP_SIZE, children=[
-            image(board, 212, 260, board + ".png"),
+            *_board(board, 212, PROP_SIZE[1]),
             button("ready_dj_anniu_1_0", 452, 420, "ready_dj_anniu.png"),
             button("ready_fh_anniu_1", 452, 270, "ready_fh_anniu.png"),
             panel("ready_cengrongqi_0", 14, 14, (396, 492), children=list(in_container)),

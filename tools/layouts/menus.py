@@ -27,8 +27,6 @@ def ready_scene1():
         image("ready_xinxishuzidi_0", 76, 58, "ready_xinxishuzidi.png"),
     ])
     return layout(root("readyScene1", [
-        # As wide as the backdrop from the left edge, so it spans the widest window too.
-        image("ready_ding_di", 640, H - 42, "ready_ding_di.png"),
         mailbox,
         _balance("Image_sweet", "Button_sweet", 232, "ready_tl_di.png"),
         _balance("Image_coin", "Button_coin", 560, "ready_jb_di.png"),

@@ -13,6 +13,7 @@
 #include "engine/armature/ArmatureDataCache.h"
 #include "engine/base/Ref.h"
 #include "engine/render/NineSliceSprite.h"
+#include "engine/render/TextureCache.h"
 #include "engine/ui/Widget.h"
 #include "tests/support/HeadlessRenderer.h"
 #include "tests/support/MenuFixture.h"
@@ -141,6 +142,20 @@ TEST_F(Title, LeavingUnloadsTheCover) {
     lift();
     stepFrames(1);  // the replaced title is freed with the frame's autorelease pool
     EXPECT_EQ(cache->getFileUseCount(WelcomeScene::kCoverFile), before);
+}
+
+TEST_F(Title, OnceTheEntranceIsOverTheLobbysPicturesAreReadAhead) {
+    auto* textures = engine::TextureCache::getInstance();
+    textures->removeAllTextures();
+    const char* lobbyPictures[] = {"UI/UI/rankingScene_bj.png", "UI/UI/ready_tl_di.png", "UI/UI/ready_js_di.png",
+                                   "UI/UI/readyPanel_ban.png", "pictures/RolePhotos.png", "pictures/GameProps.png"};
+    open();
+    stepFrames(kEntranceFrames - 2);
+    for (const char* picture : lobbyPictures) EXPECT_EQ(textures->getTextureForKey(picture), nullptr) << picture;
+    stepFrames(10);  // one part of the lobby a frame, nine parts
+    for (const char* picture : lobbyPictures) EXPECT_NE(textures->getTextureForKey(picture), nullptr) << picture;
+    lift();
+    EXPECT_TRUE(onLobby());
 }
 
 TEST_F(Title, TheBackgroundFillsAnyWindow) {

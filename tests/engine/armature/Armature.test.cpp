@@ -1,14 +1,21 @@
 #include "engine/armature/Armature.h"
 
+#include <SDL2/SDL.h>
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <limits>
 #include <string>
 #include <vector>
 
 #include "engine/armature/ArmatureDataCache.h"
+#include "engine/render/Sprite.h"
+#include "engine/render/SpriteFrame.h"
+#include "engine/render/SpriteFrameCache.h"
+#include "engine/render/Texture.h"
 #include "engine/scene/Scene.h"
 #include "tests/support/EngineTest.h"
+#include "tests/support/HeadlessRenderer.h"
 #include "tests/support/TempFolder.h"
 
 using namespace engine;
@@ -266,6 +273,47 @@ TEST_F(ArmatureTest, AFileNamedInTheLookUpIsNotShadowedByLaterFiles) {
     ASSERT_NE(hero, nullptr);
     EXPECT_TRUE(hero->play("walk"));
     EXPECT_EQ(Armature::create("hero", folder.file("missing.ExportJson")), nullptr);
+}
+
+// Bones are laid out as sprites are, so that one that is not turned is copied as a
+// rectangle (and a stretched one kept between frames) instead of rasterised.
+TEST_F(ArmatureTest, AnUnturnedBoneDrawsAsTheSpriteOfItsPicture) {
+    constexpr int kWidth = 96, kHeight = 64;
+    HeadlessRenderer screen(kWidth, kHeight);
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, 20, 30, 32, SDL_PIXELFORMAT_ARGB8888);
+    for (int y = 0; y < 30; ++y) {
+        auto* row = reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(surface->pixels) + y * surface->pitch);
+        for (int x = 0; x < 20; ++x) row[x] = uint32_t((x * 37 + y * 11) % 256) << 24 | uint32_t(x * 12) << 16 | 90;
+    }
+    RefPtr<Texture> picture(Texture::createWithSurface(surface));
+    ASSERT_NE(picture.get(), nullptr);
+    SpriteFrameCache::getInstance()->addSpriteFrame(SpriteFrame::create(picture.get(), Rect(0, 0, 20, 30)), "a.png");
+
+    auto frameOf = [&](const std::function<Node*()>& make) {
+        Scene* scene = runEmptyScene();
+        Node* node = make();
+        if (!node) return std::vector<uint32_t>{};
+        node->setPosition(48, 32);
+        node->setScale(1.5f);
+        scene->addChild(node);
+        stepFrames(2);
+        std::vector<uint32_t> pixels;
+        for (int y = 0; y < kHeight; ++y)
+            for (int x = 0; x < kWidth; ++x) {
+                const Color4B c = screen.pixel(x, y);
+                pixels.push_back(uint32_t(c.a) << 24 | uint32_t(c.r) << 16 | uint32_t(c.g) << 8 | c.b);
+            }
+        return pixels;
+    };
+    // The bone sits in the middle of the armature, where the sprite is centred.
+    const std::vector<uint32_t> bone = frameOf([] { return Armature::create("hero"); });
+    const std::vector<uint32_t> sprite = frameOf([] { return Sprite::createWithSpriteFrameName("a.png"); });
+    ASSERT_FALSE(bone.empty());
+    ASSERT_EQ(bone.size(), sprite.size());
+    int differing = 0;
+    for (size_t i = 0; i < bone.size(); ++i) differing += bone[i] != sprite[i];
+    EXPECT_EQ(differing, 0) << "pixels differ from the sprite's";
+    SpriteFrameCache::getInstance()->removeSpriteFrameByName("a.png");
 }
 
 }  // namespace
