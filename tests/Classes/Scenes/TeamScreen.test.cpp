@@ -237,6 +237,35 @@ TEST_F(TeamScreen, WithoutItsFrameTheScreenStillLeadsBack) {
     EXPECT_NE(runningScreen<ReadyScene>(), nullptr);
 }
 
+TEST_F(TeamScreen, WithoutACardLayoutTheTabShowsNoCardsAndTheWayBackStays) {
+    struct Case {
+        const char* missing;
+        int tab;
+        size_t items;  // what the list still holds
+    };
+    const Case cases[] = {
+        {SelectScene::kRoleCardFile, SelectScene::kRoleTab, 0},
+        {SelectScene::kRoleMoreFile, SelectScene::kRoleTab, 9},
+        {SelectScene::kDrawCardFile, SelectScene::kPetTab, 10},
+        {SelectScene::kPetCardFile, SelectScene::kPetTab, 1},
+        {SelectScene::kPetMoreFile, SelectScene::kPetTab, 10},
+    };
+    int folder = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.missing);
+        engine::FileUtils::getInstance()->setResourceRoot(
+            resourcesWithout(folder_.file("res" + std::to_string(++folder)), {c.missing}));
+        SelectScene* team = open(c.tab);
+        ASSERT_NE(team, nullptr);
+        EXPECT_EQ(team->getCardList()->getItems().size(), c.items);
+        EXPECT_EQ(team->getRoleCard(0) != nullptr, c.tab == SelectScene::kRoleTab && c.items >= 9);
+        EXPECT_EQ(team->getPetCard(0) != nullptr, c.tab == SelectScene::kPetTab && c.items >= 9);
+        keyBack();
+        stepFrames(1);
+        EXPECT_NE(runningScreen<ReadyScene>(), nullptr);
+    }
+}
+
 TEST_F(TeamScreen, AnUnknownTabBuildsNoPanel) {
     SelectScene* team = open(5);
     ASSERT_NE(team, nullptr);
