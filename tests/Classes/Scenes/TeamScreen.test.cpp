@@ -244,10 +244,8 @@ TEST_F(TeamScreen, WithoutACardLayoutTheTabShowsNoCardsAndTheWayBackStays) {
         size_t items;  // what the list still holds
     };
     const Case cases[] = {
-        {SelectScene::kRoleCardFile, SelectScene::kRoleTab, 0},
-        {SelectScene::kRoleMoreFile, SelectScene::kRoleTab, 9},
-        {SelectScene::kDrawCardFile, SelectScene::kPetTab, 10},
-        {SelectScene::kPetCardFile, SelectScene::kPetTab, 1},
+        {SelectScene::kRoleCardFile, SelectScene::kRoleTab, 0}, {SelectScene::kRoleMoreFile, SelectScene::kRoleTab, 9},
+        {SelectScene::kDrawCardFile, SelectScene::kPetTab, 10}, {SelectScene::kPetCardFile, SelectScene::kPetTab, 1},
         {SelectScene::kPetMoreFile, SelectScene::kPetTab, 10},
     };
     int folder = 0;
