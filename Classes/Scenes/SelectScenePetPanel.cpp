@@ -95,8 +95,10 @@ std::string bonusText(const PetOtherInfo& pet) {
 
 engine::ui::Widget* SelectScene::getPetCard(int card) const {
     if (currentTab != kPetTab || !cardList || card < 0 || card >= DBManager::kPetCount) return nullptr;
-    engine::ui::Widget* item = cardList->getItem(firstPetItem + card);
-    return item && child(item, "selectButton") ? item : nullptr;
+    // Without the pet card layout the panel holds no pet cards (nor the closing card).
+    return cardList->getItems().size() > static_cast<size_t>(firstPetItem + DBManager::kPetCount - 1)
+               ? cardList->getItem(firstPetItem + card)
+               : nullptr;
 }
 
 engine::ui::Widget* SelectScene::petWidget(int card, const char* name) const {

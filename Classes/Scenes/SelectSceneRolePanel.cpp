@@ -123,9 +123,8 @@ engine::ui::Widget* child(engine::Node* root, const char* name) {
 
 engine::ui::Widget* SelectScene::getRoleCard(int roleIndex) const {
     if (currentTab != kRoleTab || !cardList || roleIndex < 0 || roleIndex >= DBManager::kRoleCount) return nullptr;
-    engine::ui::Widget* card = cardList->getItem(roleIndex);
-    // Without its card layout the panel holds no role cards at all (the closing card is not one).
-    return card && child(card, kFrontName) && child(card, kBackName) ? card : nullptr;
+    // Without its card layout the panel holds no cards at all, so item i is role i's card.
+    return cardList->getItem(roleIndex);
 }
 
 engine::Armature* SelectScene::getRoleArmature(int roleIndex) const {
