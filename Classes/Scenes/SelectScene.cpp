@@ -88,6 +88,8 @@ SelectScene* SelectScene::create(int tab) {
 }
 
 SelectScene::~SelectScene() {
+    // A scene replaced before it was shown never left the running scene: its observers go here.
+    engine::NotificationCenter::getInstance()->removeAllObservers(this);
     if (keyListener) engine::Director::getInstance()->getEventDispatcher()->removeListener(keyListener.get());
     GlobalData* state = GlobalData::getInstance();
     if (state->liveSelectScene == this) state->liveSelectScene = nullptr;

@@ -226,6 +226,17 @@ TEST_F(TeamScreen, TheLiveScreenIsClearedOnlyByTheScreenItNames) {
     EXPECT_EQ(state()->liveSelectScene, nullptr);
 }
 
+TEST_F(TeamScreen, AScreenReplacedBeforeItShowedHearsNoMoreNotifications) {
+    open(SelectScene::kRoleTab);
+    director().replaceScene(SelectScene::scene(SelectScene::kPetTab));
+    director().replaceScene(SelectScene::scene(SelectScene::kRoleTab));  // the pets one goes unseen
+    stepFrames(2);
+    for (const char* name : {"notification_update_money", "notification_update_bonus", "notification_update_guide",
+                             "notification_update_package1", "notification_update_package2"})
+        engine::NotificationCenter::getInstance()->postNotification(name);
+    EXPECT_EQ(screen()->getCurrentTab(), SelectScene::kRoleTab);
+}
+
 TEST_F(TeamScreen, WithoutItsFrameTheScreenStillLeadsBack) {
     engine::FileUtils::getInstance()->setResourceRoot(resourcesWithout(folder_.file("res"), {SelectScene::kFrameFile}));
     SelectScene* team = open(SelectScene::kRoleTab);
