@@ -155,6 +155,8 @@ void DBManager::readProfile(const rapidjson::Document& document) {
     for (int i = 0; i < kRoleCount; ++i)
         if (!roleRead[i]) roleLevels[i] = freshRoleLevel(i);
     if (isRoleId(teamRoles[0])) std::copy(std::begin(teamRoles), std::end(teamRoles), std::begin(storedTeam));
+    // A streak below 0 would make the login gift's today the card before the first.
+    if (dailyBonusDay < 0) dailyBonusDay = 0;
     for (int i = 0; i < kMaxPendingBonus; ++i) {
         auto it = document.FindMember(numbered("TASKBONUS", i).c_str());
         if (it != document.MemberEnd() && it->value.IsInt() && it->value.GetInt() > 0)

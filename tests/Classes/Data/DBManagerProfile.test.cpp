@@ -223,6 +223,17 @@ TEST_F(Profile, LoginDaysCountOnOrStartAgain) {
     EXPECT_EQ(days, 0);
 }
 
+TEST_F(Profile, ANegativeStoredLoginStreakReadsAsNone) {
+    storeJson("{\"DAILYBONUSDAY\":-3,\"DAILYBONUSTIME\":1000}");
+    ASSERT_TRUE(restart());
+    int days = -99;
+    db()->getDailyBonusDay(days);
+    EXPECT_EQ(days, 0);
+    db()->setDailyBonusTime(2000, true);
+    db()->getDailyBonusDay(days);
+    EXPECT_EQ(days, 1);
+}
+
 TEST_F(Profile, MailboxKeepsTheNewestTwentyAndReloadDropsEmptyEntries) {
     for (int i = 1; i <= 21; ++i) db()->setDailyTaskBonusID(230000 + i);
     ASSERT_EQ(db()->pendingBonusIds.size(), 20u);
