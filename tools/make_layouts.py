@@ -6,13 +6,13 @@ import sys
 sys.path.insert(0, os.path.dirname(__file__))
 
 import output  # noqa: E402
-from layouts import lobby, lobby_panels, menus, overlays, pet_draw, reward_cards, run_hud, settings, shop, shop_frame, team  # noqa: E402
+from layouts import lobby, lobby_panels, login_gift, menus, overlays, pet_draw, reward_cards, run_hud, settings, shop, shop_frame, team  # noqa: E402
 from layouts.widgets import to_json  # noqa: E402
 
 OUT = os.path.join(output.resources_root(), "UI")
 
 # Each module's LAYOUTS: file name under Resources/UI -> maker.
-MODULES = (run_hud, overlays, menus, shop_frame, shop, settings, pet_draw, lobby, reward_cards, lobby_panels, team)
+MODULES = (run_hud, overlays, menus, shop_frame, shop, settings, pet_draw, lobby, reward_cards, lobby_panels, team, login_gift)
 
 
 def main():

@@ -6,7 +6,7 @@ import sys
 sys.path.insert(0, os.path.dirname(__file__))
 
 import output  # noqa: E402
-from art import creatures, guide, items, lobby, lobby_panels, menus, pet_draw, scenery, settings, shop, shop_frame, team, ui  # noqa: E402
+from art import creatures, guide, items, lobby, lobby_panels, login_gift, menus, pet_draw, scenery, settings, shop, shop_frame, team, ui  # noqa: E402
 from art.sheet import write_sheet  # noqa: E402
 
 ROOT = output.resources_root()
@@ -35,7 +35,7 @@ PROP_FRAMES = {
 
 
 # Each holds PICTURES: file name under Resources/UI/UI -> maker.
-UI_MODULES = (ui, menus, shop_frame, shop, settings, pet_draw, guide, lobby, lobby_panels, team)
+UI_MODULES = (ui, menus, shop_frame, shop, settings, pet_draw, guide, lobby, lobby_panels, team, login_gift)
 
 
 def save(image, folder, name):

@@ -102,6 +102,7 @@ bool Label::initWithBMFont(const std::string& fntFile, const std::string& text, 
     BitmapFont* font = BitmapFont::load(fntFile);
     if (!font || !init()) return false;
     bitmapFont_ = font;
+    bitmapFontFile_ = fntFile;
     text_ = text;
     style_.alignment = alignment;
     relayout();

@@ -47,6 +47,8 @@ public:
     float getSystemFontSize() const { return float(style_.fontSize); }
     void setSystemFontName(const std::string& fontName);
     bool isBitmapFont() const { return bitmapFont_.get() != nullptr; }
+    /// The .fnt the label was made with; empty for a system-font label.
+    const std::string& getBitmapFontFile() const { return bitmapFontFile_; }
     /// Lines after wrapping.
     int getLineCount() const { return lineCount_; }
 
@@ -76,6 +78,7 @@ private:
 
     // Bitmap font: one mesh per page.
     RefPtr<BitmapFont> bitmapFont_;
+    std::string bitmapFontFile_;
     std::vector<Mesh> pageMeshes_;
 };
 

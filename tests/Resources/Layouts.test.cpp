@@ -1,4 +1,4 @@
-// The packaged layouts of the run and the pet draw hold every widget their screens look up, of the kind the
+// The packaged layouts of the run, the pet draw and the login gift hold every widget their screens look up, of the kind the
 // screen uses it as and under the holder it is looked up in, and the named actions the
 // screens play; the widgets sit where the screens' hard-wired tutorial frames expect them.
 #include <gtest/gtest.h>
@@ -216,6 +216,19 @@ const std::vector<Layout>& layouts() {
           {named("Button_11"), Kind::Button, named("messagePanel1_dikuang_1")}},
          {},
          {650, 92}},
+        {"UI/login.json",
+         {{named("dj"), Kind::Panel, kRoot}, {named("login_lqanniu"), Kind::Button, named("dj")}},
+         {}},
+        {"UI/xiaokapian.json",
+         {{named("login_dikuang"), Kind::Image, kRoot},
+          {named("login_today"), Kind::Image, named("login_dikuang")},
+          {named("login_ylq"), Kind::Image, named("login_dikuang")},
+          {named("Label_3"), Kind::Text, named("login_dikuang")},
+          {named("Label_4"), Kind::Number, named("login_dikuang")},
+          {named("Label_6"), Kind::Text, named("login_dikuang")},
+          {named("Image_2"), Kind::Image, named("login_tu")}},
+         {},
+         {140, 140}},
     };
     return all;
 }
