@@ -43,6 +43,7 @@ public:
     static constexpr int kPetTab = 192;
     static constexpr int kDiamondOffer = 11;
     static constexpr int kDialogZ = 300;  ///< the lobby's prompts on the running scene
+    static constexpr int kGuideZ = 125;   ///< the tutorial's overlays and start prompt on the lobby
     static constexpr const char* kGiftAnimationFile = "Armature/pkg_entrance/NewAnimation.ExportJson";
     static constexpr const char* kRolePanelFile = "UI/rankingScene1.json";
     static constexpr const char* kPropPanelFile = "UI/readyPanel.json";

@@ -14,4 +14,6 @@ public:
     static bool sameLocalDay(long long a, long long b);
     /// Same month and day of the month in local time, whatever the years.
     static bool sameMonthAndDay(long long a, long long b);
+    /// Whether `later` falls on the local calendar day right after the day of `earlier`.
+    static bool isNextLocalDay(long long earlier, long long later);
 };

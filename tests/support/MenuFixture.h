@@ -30,14 +30,19 @@ protected:
         return node->convertToWorldSpace({size.width / 2, size.height / 2});
     }
 
-    /// The running scene's direct children of one kind.
+    /// The direct children of one kind of a node, in child order.
     template <class T>
-    std::vector<T*> onScene() {
+    static std::vector<T*> childrenOf(const engine::Node* parent) {
         std::vector<T*> found;
-        for (engine::Node* child : director().getRunningScene()->getChildren()) {
+        for (engine::Node* child : parent->getChildren()) {
             if (auto* node = dynamic_cast<T*>(child)) found.push_back(node);
         }
         return found;
+    }
+    /// The running scene's direct children of one kind.
+    template <class T>
+    std::vector<T*> onScene() {
+        return childrenOf<T>(director().getRunningScene());
     }
 
     /// The layer of the running scene's first child, when it is of that kind.

@@ -3,25 +3,14 @@
 
 #include <gtest/gtest.h>
 
-#include <ctime>
 #include <string>
 
 #include "Scenes/TopBar.h"
 #include "engine/render/Label.h"
+#include "tests/support/LocalNoon.h"
 #include "tests/support/MenuFixture.h"
 
 namespace {
-
-/// Noon of a local calendar day, in seconds since the epoch.
-long long localNoon(int year, int month, int day) {
-    std::tm date{};
-    date.tm_year = year - 1900;
-    date.tm_mon = month - 1;
-    date.tm_mday = day;
-    date.tm_hour = 12;
-    date.tm_isdst = -1;
-    return static_cast<long long>(std::mktime(&date));
-}
 
 class Energy : public MenuFixture {
 protected:

@@ -92,10 +92,8 @@ protected:
         return days;
     }
     static ShowDailyGiftLayer* rewardCardOn(GiftLayer* gift) {
-        for (engine::Node* child : gift->getChildren()) {
-            if (auto* card = dynamic_cast<ShowDailyGiftLayer*>(child)) return card;
-        }
-        return nullptr;
+        std::vector<ShowDailyGiftLayer*> cards = childrenOf<ShowDailyGiftLayer>(gift);
+        return cards.empty() ? nullptr : cards.front();
     }
 };
 
@@ -260,9 +258,7 @@ TEST_F(LoginGift, TheClaimButtonActsOnce) {
     EXPECT_EQ(money()[1], 1000 + 500) << "day 1 gives 500 coins once";
     EXPECT_EQ(streak(), 1);
     EXPECT_EQ(bridge().events, std::vector<std::string>{"daily_1st"});
-    int cards = 0;
-    for (engine::Node* child : gift->getChildren()) cards += dynamic_cast<ShowDailyGiftLayer*>(child) != nullptr;
-    EXPECT_EQ(cards, 1);
+    EXPECT_EQ(childrenOf<ShowDailyGiftLayer>(gift).size(), 1u);
 }
 
 TEST_F(LoginGift, TheRewardCardsButtonClosesTheDialog) {
