@@ -34,11 +34,14 @@ using namespace std::chrono_literals;
 namespace {
 
 constexpr const char* kSettings = "{\"GUIDE_KEY\":100,\"b_music_on\":false}\n";
-// The title (it takes taps once its cover's entrance has played), the lobby, a run
-// started (which saves and sends an event), a frame of it.
+// The title (it takes taps once its cover's entrance has played), the lobby (a game that
+// could not read the tutorial's step skips the tutorial; for the others the skip is not
+// there and the line is passed over), the day's login gift claimed (which saves and
+// sends an event), a run started, a frame of it.
 constexpr const char* kScript =
-    "at 45 tap 480 320\nat 46 wait 600 开始游戏\nat 47 taptext 开始游戏\n"
-    "at 48 wait 600 距离\nat 49 quit\n";
+    "at 45 tap 480 320\nat 46 wait 600 开始游戏\nat 60 taptext 跳过教学\n"
+    "at 61 wait 600 领取\nat 62 taptext 领取\nat 63 wait 600 确定\nat 64 taptext 确定\n"
+    "at 65 taptext 开始游戏\nat 66 wait 600 距离\nat 67 quit\n";
 constexpr size_t kFullTmpfsBytes = 64 * 1024;
 
 /// What a fault's set-up leaves for the test to run and check.

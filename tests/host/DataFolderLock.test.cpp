@@ -54,8 +54,8 @@ TEST(DataFolderLock, ASecondHostOnTheSameFolderIsRefused) {
                                     "\nat 2 wait 100000000 a text that never shows\n");
     // Were the second let in, it would save and send events on the way to a run.
     folder.write("run.script",
-                 "at 45 tap 480 320\nat 46 wait 600 开始游戏\nat 47 taptext 开始游戏\n"
-                 "at 100 quit\n");
+                 "at 45 tap 480 320\nat 46 wait 600 领取\nat 47 taptext 领取\nat 48 wait 600 确定\n"
+                 "at 49 taptext 确定\nat 50 wait 600 开始游戏\nat 51 taptext 开始游戏\nat 100 quit\n");
     auto host = [&](const char* script) {
         return std::vector<std::string>{
             "--headless", "--data-dir",       data, "--resources", ANIMALRUN_SOURCE_DIR "/Resources",

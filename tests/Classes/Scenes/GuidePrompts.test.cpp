@@ -194,7 +194,8 @@ TEST_F(GuidePrompts, EachButtonDoesItsWorkWhenTheExitActionEnds) {
         {PopKind::GuideReward, PopLayer::kReplayTag, 0, 1, kNotStored, {}, 0, Then::RunStartsOver},
         {PopKind::GuideReward, PopLayer::kReplayTag, 1, 1, kNotStored, {}, 0, Then::RunStartsOver},
         {PopKind::GuidePause, PopLayer::kLeaveTag, 0, 4, 4, {}, 0, Then::Lobby},
-        {PopKind::GuidePause, PopLayer::kLeaveTag, 1, 1, kNotStored, {}, 0, Then::Lobby},
+        // The dialog writes nothing; the lobby it opens stores step 1 as it shows it.
+        {PopKind::GuidePause, PopLayer::kLeaveTag, 1, 1, 1, {}, 0, Then::Lobby},
         {PopKind::GuidePause, PopLayer::kContinueTag, 0, 0, kNotStored, {}, 0, Then::RunGoesOn},
         {PopKind::GuidePause, PopLayer::kContinueTag, 1, 1, kNotStored, {}, 0, Then::RunGoesOn},
     };

@@ -15,7 +15,11 @@ using engine::ui::WidgetSearch;
 
 class FromTheLobby : public DrawFixture {
 protected:
+    static constexpr long long kNow = 1780000000;  // a time of day far from midnight in any zone
     ReadyScene* openLobby() {
+        // Today's login gift is taken: it would cover the lobby.
+        GameClock::setSource([] { return kNow; });
+        db()->setDailyBonusTime(kNow, false);
         runScene(ReadyScene::scene());
         return runningScreen<ReadyScene>();
     }

@@ -23,6 +23,7 @@ protected:
         // The sweets of a case are those of this moment: the lobby's refill adds none.
         GameClock::setSource([] { return kNow; });
         db()->setSweetTime(kNow);
+        db()->setDailyBonusTime(kNow, false);  // today's login gift is taken: it would cover the lobby
     }
     static constexpr long long kNow = 1780000000;
     static void setSweets(int sweets) { db()->setMoney(sweets - LobbyStart::sweets(), 0, 0); }
@@ -52,7 +53,7 @@ TEST_F(LobbyStart, TheTutorialStepTheSweetsAndTheRunnerDecide) {
     const Case cases[] = {
         {100, 0, 110001, ShopPrompt, 0}, {100, 1, 110001, Run, 0},
         {100, 5, 110003, Run, 4},        {100, 7, 110009, Run, 6},
-        {0, 0, 110001, Run, 0},  // the guided first run is free
+        {6, 0, 110001, Run, 0},  // before the tutorial's end, free (at 0 the start prompt covers the lobby)
         {4, 0, 110001, Run, 0},          {99, 5, 110001, Run, 5},
         {100, 5, -1, NoMember, 5},       {4, 5, -1, NoMember, 5},
         {100, 0, -1, NoMember, 0},       {100, 5, 140001, NoMember, 5},  // a pet id is no runner

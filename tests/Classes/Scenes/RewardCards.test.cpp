@@ -162,7 +162,8 @@ TEST_F(RewardCards, TheTutorialCardMovesTheTutorialToTheTeamStepAndOpensTheLobby
     stage->addChild(card, 125);
     tapOn(button(card));  // at once, during the entrance
     EXPECT_EQ(state()->guideStep, GuideStep::TeamIntro);
-    EXPECT_EQ(settings()->getIntegerForKey("GUIDE_KEY", -1), -1) << "the stored step is not written here";
+    EXPECT_EQ(settings()->getIntegerForKey("GUIDE_KEY", -1), GuideStep::TeamIntro)
+        << "stored by the lobby as it shows the step, not before";
     stepFrames(1);
     EXPECT_TRUE(lobbyIsRunning());
 }
