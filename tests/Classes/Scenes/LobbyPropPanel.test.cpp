@@ -25,7 +25,11 @@ protected:
     void SetUp() override {
         MenuFixture::SetUp();
         state()->guideStep = 100;
+        // Today's login gift is taken: it would cover the lobby.
+        GameClock::setSource([] { return kNow; });
+        db()->setDailyBonusTime(kNow, false);
     }
+    static constexpr long long kNow = 1780000000;  // a time of day far from midnight in any zone
     struct Money {
         int coins, diamonds;
         bool operator==(const Money&) const = default;

@@ -126,7 +126,8 @@ TEST_F(TeamScreenGuide, ThePetTabLeadsToThePetHintThenToTheWayBack) {
     EXPECT_EQ(overlay()->getGuideKind(), GuideKind::MenuRect);
     waitOutLock();
     tapHole(overlay());
-    EXPECT_EQ(state()->guideStep, GuideStep::TourDone);
+    // The tap made the step TourDone and opened the lobby, which ended the tour at once.
+    EXPECT_EQ(state()->guideStep, GuideStep::Finished);
     stepFrames(1);
     EXPECT_NE(runningScreen<ReadyScene>(), nullptr);
 }
