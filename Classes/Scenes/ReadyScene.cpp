@@ -14,7 +14,6 @@
 #include "Scenes/SelectScene.h"
 #include "Scenes/SettingLayer.h"
 #include "Scenes/ShopScene.h"
-#include "Scenes/TextButton.h"
 #include "Services/SoundManager.h"
 #include "engine/actions/Actions.h"
 #include "engine/armature/ArmatureDataCache.h"
@@ -49,10 +48,6 @@ constexpr float kPanelRootDown = 50;    // points below it
 // Half a card flip: the showing panel turns edge-on before the other one turns in.
 constexpr float kFlipSeconds = 0.3f;
 constexpr float kFlipAwayAngle = -110;  // degrees
-
-constexpr engine::Size kReturnSize{160, 60};
-constexpr engine::Color4B kReturnColour{64, 121, 175, 255};
-constexpr engine::Vec2 kReturnMargin{120, 60};  // button centre from the lower right corner
 
 /// The bar buttons of the prop panel whose icon beside them looks pressed while they are held.
 struct IconButton {
@@ -91,13 +86,6 @@ void addToRunningScene(engine::Node* layer, int z) {
 }
 
 }  // namespace
-
-TextButton* ReadyScene::createReturnButton(const engine::Size& screen) {
-    auto* back = TextButton::create(languageText("return_1"), kReturnSize, kReturnColour,
-                                    [] { replaceWith(ReadyScene::scene()); });
-    if (back) back->setPosition(screen.width - kReturnMargin.x, kReturnMargin.y);
-    return back;
-}
 
 bool ReadyScene::preloadPictures(int step) {
     const char* layouts[] = {TopBar::kBackgroundFile, TopBar::kBarFile, kRolePanelFile, kPropPanelFile,
@@ -245,26 +233,26 @@ void ReadyScene::onButtonReleased(engine::ui::Widget* sender) {
             startClicked();
             break;
         case Tag::Sweets:
-            replaceWith(ShopScene::scene(0, 0));
+            replaceWith(ShopScene::scene(ShopScene::kSweetsPanel, ShopScene::kReturnToLobby));
             break;
         case Tag::Envelope:
             showMailbox();
             break;
         case Tag::Coins:
-            replaceWith(ShopScene::scene(1, 0));
+            replaceWith(ShopScene::scene(ShopScene::kCoinsPanel, ShopScene::kReturnToLobby));
             break;
         case Tag::Diamonds:
             OfferLayer::present(kDiamondOffer);
             break;
         case Tag::Gift:
         case Tag::Shop:
-            replaceWith(ShopScene::scene(3, 0));
+            replaceWith(ShopScene::scene(ShopScene::kPackagesPanel, ShopScene::kReturnToLobby));
             break;
         case Tag::Team:
-            replaceWith(SelectScene::scene(kRoleTab));
+            replaceWith(SelectScene::scene(SelectScene::kRoleTab));
             break;
         case Tag::Pets:
-            replaceWith(SelectScene::scene(kPetTab));
+            replaceWith(SelectScene::scene(SelectScene::kPetTab));
             break;
         case Tag::ToProps:
             flipAway(rankPanel, &ReadyScene::switchToProp);
@@ -296,7 +284,9 @@ void ReadyScene::startClicked() {
         int sweets = 0, coins = 0, diamonds = 0;
         db->getMoney(sweets, coins, diamonds);
         if (sweets < kRunCostSweets) {
-            addToRunningScene(PopLayer::create(languageText("message_1"), PopKind::ShopPrompt, 0, 0), kDialogZ);
+            addToRunningScene(PopLayer::create(languageText("message_1"), PopKind::ShopPrompt, ShopScene::kSweetsPanel,
+                                               ShopScene::kReturnToLobby),
+                              kDialogZ);
             return;
         }
         db->setMoney(-kRunCostSweets, 0, 0);

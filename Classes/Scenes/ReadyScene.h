@@ -14,7 +14,6 @@ class Widget;
 enum class TouchEventType;
 }  // namespace ui
 }  // namespace engine
-class TextButton;
 
 /// The lobby: the top bar, and under a panel root the prop and rank panels (one
 /// place, flipped between) and the team panel with the start button. The hub every
@@ -39,8 +38,6 @@ public:
             Settings = 117,
         };
     };
-    static constexpr int kRoleTab = 191;  ///< SelectScene::scene on the roles tab
-    static constexpr int kPetTab = 192;
     static constexpr int kDiamondOffer = 11;
     static constexpr int kDialogZ = 300;  ///< the lobby's prompts on the running scene
     static constexpr int kGuideZ = 125;   ///< the tutorial's overlays and start prompt on the lobby
@@ -55,9 +52,6 @@ public:
     /// lobby cannot be made, the scene is empty and nothing is recorded.
     static engine::Scene* scene();
     static ReadyScene* create();
-    /// The "return" button the screens around the lobby show at their lower right; it
-    /// replaces the running scene with a new lobby. Null when it cannot be built.
-    static TextButton* createReturnButton(const engine::Size& screen);
     /// Reads the pictures of one more part of the lobby (`step` from 0) into the caches,
     /// so that a lobby built afterwards has none to decode; false once every part is read.
     static bool preloadPictures(int step);

@@ -8,7 +8,6 @@
 #include "Scenes/ReadyScene.h"
 #include "Scenes/SelectScene.h"
 #include "Scenes/ShopScene.h"
-#include "Scenes/TextButton.h"
 #include "engine/notify/NotificationCenter.h"
 #include "engine/render/Label.h"
 #include "engine/ui/ListView.h"

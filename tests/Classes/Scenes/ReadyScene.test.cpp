@@ -59,7 +59,7 @@ TEST_F(Lobby, EachButtonLeadsWhereItsTagSays) {
     struct Case {
         const char* button;
         Outcome outcome;
-        int panel;  // the shop's
+        int panel;  // the shop's panel or the team screen's tab
     };
     const Case cases[] = {
         {"Button_sweet", Shop, 0},
@@ -67,11 +67,11 @@ TEST_F(Lobby, EachButtonLeadsWhereItsTagSays) {
         {"Button_gift", Shop, 3},
         {"draw_button", Shop, 3},
         {"Button_diamond", Offer, 0},
-        {"Button_26", Team, 0},
-        {"ready_secondanniu", Team, 0},
-        {"ready_thirdanniu", Team, 0},
-        {"Button_select", Team, 0},
-        {"Button_pet", Team, 0},
+        {"Button_26", Team, SelectScene::kRoleTab},
+        {"ready_secondanniu", Team, SelectScene::kRoleTab},
+        {"ready_thirdanniu", Team, SelectScene::kRoleTab},
+        {"Button_select", Team, SelectScene::kRoleTab},
+        {"Button_pet", Team, SelectScene::kPetTab},
         {"set_button", Settings, 0},
         {"ready_xingfeng_0", Mailbox, 0},
         {"frend_button", PetDraw, 0},
@@ -120,7 +120,8 @@ TEST_F(Lobby, EachButtonLeadsWhereItsTagSays) {
                 EXPECT_EQ(runningScreen<ShopScene>()->getReturnTo(), 0);
                 break;
             case Team:
-                EXPECT_NE(runningScreen<SelectScene>(), nullptr);
+                ASSERT_NE(runningScreen<SelectScene>(), nullptr);
+                EXPECT_EQ(runningScreen<SelectScene>()->getCurrentTab(), c.panel);
                 break;
             case Flip:
                 EXPECT_EQ(runningScreen<ReadyScene>(), lobby);
