@@ -3,6 +3,7 @@
 #include <SDL2/SDL.h>
 
 #include <algorithm>
+#include <cmath>
 #include <functional>
 
 #include "engine/base/Log.h"
@@ -35,6 +36,34 @@ private:
     Renderer& target_;
     std::function<Texture*(Texture*)> maskOf_;
     std::vector<Vertex> white_;
+};
+
+/// Draws nothing; gathers the world bounds of all that would be drawn.
+class BoundsPass : public Renderer {
+public:
+    void setProjection(const Size&, const Size&) override {}
+    void beginFrame() override {}
+    void endFrame() override {}
+    void drawTriangles(Texture*, const Vertex* vertices, int vertexCount, const int*, int) override {
+        for (int i = 0; i < vertexCount; ++i) {
+            const Vec2& p = vertices[i].position;
+            if (!std::isfinite(p.x) || !std::isfinite(p.y)) unbounded_ = true;
+            left_ = std::min(left_, p.x);
+            right_ = std::max(right_, p.x);
+            bottom_ = std::min(bottom_, p.y);
+            top_ = std::max(top_, p.y);
+        }
+    }
+    bool drewAnything() const { return unbounded_ || left_ <= right_; }
+    /// Not finite when a vertex is not.
+    Rect bounds() const {
+        if (unbounded_) return Rect(NAN, NAN, NAN, NAN);
+        return Rect(left_, bottom_, right_ - left_, top_ - bottom_);
+    }
+
+private:
+    float left_ = INFINITY, right_ = -INFINITY, bottom_ = INFINITY, top_ = -INFINITY;
+    bool unbounded_ = false;
 };
 
 /// The mask pass paints covered pixels white on transparent black.
@@ -104,34 +133,34 @@ Texture* ClippingNode::thresholdedTexture(Texture* texture) {
 
 void ClippingNode::visit(Renderer& renderer, const Affine& parentToWorld) {
     if (!isVisible()) return;
-    int width = 0, height = 0;
-    if (!stencil_ || !renderer.readFramePixels(backdrop_, width, height)) {
+    const Affine nodeToWorld = parentToWorld * getNodeToParentTransform();
+    // Only pixels that the stencil or the children reach can change: the rest of the
+    // frame is neither read nor written.
+    BoundsPass reach;
+    if (stencil_) stencil_->visit(reach, nodeToWorld);
+    Node::visit(reach, parentToWorld);
+    PixelArea area;
+    if (!stencil_ || !reach.drewAnything() || !renderer.pixelAreaOf(reach.bounds(), area) || area.empty() ||
+        !renderer.readFramePixels(area, backdrop_)) {
         Node::visit(renderer, parentToWorld);
         return;
     }
-    const Affine nodeToWorld = parentToWorld * getNodeToParentTransform();
 
-    // The stencil's coverage, drawn on a cleared frame.
+    // The stencil's coverage, drawn on a cleared area.
     mask_.assign(backdrop_.size(), 0);
-    renderer.writeFramePixels(mask_, width, height);
+    renderer.writeFramePixels(area, mask_);
     StencilPass pass(renderer, [this](Texture* texture) { return thresholdedTexture(texture); });
     stencil_->visit(pass, nodeToWorld);
-    int maskWidth = 0, maskHeight = 0;
-    const bool haveMask = renderer.readFramePixels(mask_, maskWidth, maskHeight) && maskWidth == width &&
-                          maskHeight == height;
+    const bool haveMask = renderer.readFramePixels(area, mask_);
 
     // The children over the untouched backdrop, then the backdrop back wherever they may not show.
-    renderer.writeFramePixels(backdrop_, width, height);
+    renderer.writeFramePixels(area, backdrop_);
     Node::visit(renderer, parentToWorld);
-    int contentWidth = 0, contentHeight = 0;
-    if (!haveMask || !renderer.readFramePixels(content_, contentWidth, contentHeight) || contentWidth != width ||
-        contentHeight != height) {
-        return;
-    }
+    if (!haveMask || !renderer.readFramePixels(area, content_)) return;
     for (size_t i = 0; i < content_.size(); ++i) {
         if (isCovered(mask_[i]) == inverted_) content_[i] = backdrop_[i];
     }
-    renderer.writeFramePixels(content_, width, height);
+    renderer.writeFramePixels(area, content_);
 }
 
 }  // namespace engine

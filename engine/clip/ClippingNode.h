@@ -20,8 +20,9 @@ class Texture;
 /// With no stencil the children draw unclipped.
 ///
 /// The frame drawn so far is read back and the children's pixels are kept only
-/// inside the mask, so it looks the same in a window and headless; a renderer
-/// that cannot read its frame draws the children unclipped.
+/// inside the mask, so it looks the same in a window and headless; only the pixels
+/// the stencil or the children reach are read and written. A renderer that cannot
+/// read its frame draws the children unclipped.
 class ClippingNode : public Node {
 public:
     static ClippingNode* create();
@@ -55,7 +56,7 @@ private:
     float alphaThreshold_ = 1;
     bool inverted_ = false;
     std::map<const Texture*, std::pair<RefPtr<Texture>, RefPtr<Texture>>> thresholded_;  ///< source -> (source, mask)
-    std::vector<uint32_t> backdrop_, mask_, content_;  ///< frame buffers reused between frames
+    std::vector<uint32_t> backdrop_, mask_, content_;  ///< pixels of the area drawn, reused between frames
 };
 
 }  // namespace engine

@@ -19,6 +19,12 @@ struct Vertex {
     Vec2 texCoord;  ///< 0..1 across the texture
 };
 
+/// A rectangle of surface pixels, from the top-left corner.
+struct PixelArea {
+    int x = 0, y = 0, width = 0, height = 0;
+    bool empty() const { return width <= 0 || height <= 0; }
+};
+
 class Renderer {
 public:
     virtual ~Renderer() = default;
@@ -32,10 +38,14 @@ public:
                                int indexCount) = 0;
 
     // Frame access for effects that mask what was drawn (the clipping node).
-    /// The whole frame drawn so far as 32-bit ARGB pixels, rows from the top; false when unsupported.
-    virtual bool readFramePixels(std::vector<uint32_t>& pixels, int& width, int& height) { return false; }
-    /// Replaces the whole frame drawn so far with pixels laid out as `readFramePixels` gives them.
-    virtual void writeFramePixels(const std::vector<uint32_t>& pixels, int width, int height) {}
+    /// The surface pixels that triangles within a world rectangle (design points) can
+    /// touch, cut to the surface; false when the frame cannot be read.
+    virtual bool pixelAreaOf(const Rect& world, PixelArea& area) const { return false; }
+    /// The frame drawn so far inside `area` as 32-bit ARGB pixels, rows from the top;
+    /// false when unsupported.
+    virtual bool readFramePixels(const PixelArea& area, std::vector<uint32_t>& pixels) { return false; }
+    /// Replaces the frame drawn so far inside `area` with pixels laid out as `readFramePixels` gives them.
+    virtual void writeFramePixels(const PixelArea& area, const std::vector<uint32_t>& pixels) {}
     /// Limits drawing to a world rectangle (design points) until the matching pop;
     /// nested rectangles intersect. Used by clipping widgets; the default ignores it.
     virtual void pushClipRect(const Rect& world) {}

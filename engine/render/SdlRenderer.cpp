@@ -33,9 +33,10 @@ bool isQuadList(const int* indices, int vertexCount, int indexCount) {
     return true;
 }
 
+// SDL rounds rectangles and rasterises triangles within a pixel of their bounds.
+constexpr float kSlackPixels = 2;
+
 bool outside(const SDL_Vertex* vertices, size_t count, const SDL_Rect& visible) {
-    // SDL rounds rectangles and rasterises triangles within a pixel of their bounds.
-    constexpr float kSlackPixels = 2;
     float left = vertices[0].position.x, right = left, top = vertices[0].position.y, bottom = top;
     for (size_t i = 1; i < count; ++i) {
         left = std::min(left, vertices[i].position.x);
@@ -73,6 +74,47 @@ bool rectangleCopyOf(const SDL_Vertex corners[4], int textureWidth, int textureH
     target = {int(topLeft.x), int(topLeft.y), int(bottomRight.x - topLeft.x), int(bottomRight.y - topLeft.y)};
     return part.w > 0 && part.h > 0 && part.x >= 0 && part.y >= 0 && part.x + part.w <= textureWidth &&
            part.y + part.h <= textureHeight;
+}
+
+// The pixel rectangle of a flat quad laid out as a colour layer lays out its own
+// (bottom-left, bottom-right, top-left, top-right; triangles 0-1-2, 2-1-3) with its
+// corners on whole pixels: SDL's software renderer fills such a quad as a blended
+// rectangle. False for any other quad, which SDL may draw as two triangles instead.
+bool filledRectangleOf(const SDL_Vertex* corners, const int* layout, SDL_Rect& target) {
+    static const int kLayerLayout[6] = {0, 1, 2, 2, 1, 3};
+    if (!std::equal(layout, layout + 6, kLayerLayout)) return false;
+    for (int k = 1; k < 4; ++k)
+        if (!sameColour(corners[0].color, corners[k].color)) return false;
+    const SDL_FPoint &bottomLeft = corners[0].position, &bottomRight = corners[1].position;
+    const SDL_FPoint &topLeft = corners[2].position, &topRight = corners[3].position;
+    const bool rectangle = topLeft.x < bottomRight.x && topLeft.y < bottomRight.y && bottomLeft.x == topLeft.x &&
+                           bottomLeft.y == bottomRight.y && topRight.x == bottomRight.x && topRight.y == topLeft.y;
+    const bool whole = topLeft.x == std::floor(topLeft.x) && topLeft.y == std::floor(topLeft.y) &&
+                       bottomRight.x == std::floor(bottomRight.x) && bottomRight.y == std::floor(bottomRight.y);
+    if (!rectangle || !whole) return false;
+    target = {int(topLeft.x), int(topLeft.y), int(bottomRight.x - topLeft.x), int(bottomRight.y - topLeft.y)};
+    return true;
+}
+
+// n / 255 for each of the two 16-bit lanes of a word (each lane's n at most 255 * 255).
+uint32_t lanesOver255(uint32_t n) { return ((n + 0x00010001u + ((n >> 8) & 0x00FF00FFu)) >> 8) & 0x00FF00FFu; }
+
+// SDL's blended rectangle fill on 32-bit ARGB pixels, with its arithmetic (each
+// channel d * (255 - a) / 255 + c * a / 255, alpha d * (255 - a) / 255 + a), two
+// channels at a time.
+void blendFill(SDL_Surface* surface, const SDL_Rect& rect, const SDL_Color& colour) {
+    const uint32_t a = colour.a, keep = 255 - a;
+    const uint32_t addRedBlue = (uint32_t(colour.r) * a / 255) << 16 | uint32_t(colour.b) * a / 255;
+    const uint32_t addAlphaGreen = a << 16 | uint32_t(colour.g) * a / 255;
+    for (int y = rect.y; y < rect.y + rect.h; ++y) {
+        auto* row = reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(surface->pixels) + y * surface->pitch) + rect.x;
+        for (int x = 0; x < rect.w; ++x) {
+            const uint32_t p = row[x];
+            const uint32_t redBlue = lanesOver255((p & 0x00FF00FFu) * keep) + addRedBlue;
+            const uint32_t alphaGreen = lanesOver255(((p >> 8) & 0x00FF00FFu) * keep) + addAlphaGreen;
+            row[x] = alphaGreen << 8 | redBlue;
+        }
+    }
 }
 
 bool contains(const SDL_Rect& outer, const SDL_Rect& inner) {
@@ -209,7 +251,11 @@ void SdlRenderer::addVisibleQuads(Texture* texture, const Vertex* vertices, int 
         const int base = int(firstVertex) - quad * 4;
         batchVertices_.insert(batchVertices_.end(), corners, corners + 4);
         for (int i = quad * 6; i < quad * 6 + 6; ++i) batchIndices_.push_back(base + indices[i]);
-        if (!software_ || !texture) continue;
+        if (!software_) continue;
+        if (!texture) {
+            if (target_) drawBlendedFill(firstVertex, firstIndex);
+            continue;
+        }
         breakSwappedAxisQuads(firstIndex);
         drawStretchedCopy(*texture, firstVertex, firstIndex);
     }
@@ -240,6 +286,26 @@ bool SdlRenderer::drawStretchedCopy(const Texture& texture, size_t firstVertex, 
     SDL_SetTextureAlphaMod(stretched, colour.a);
     SDL_SetTextureBlendMode(stretched, batchBlend_);
     SDL_RenderCopy(renderer_, stretched, nullptr, &target);
+    ++drawCalls_;
+    return true;
+}
+
+// SDL fills a colour layer's rectangle pixel by pixel at some cost (a dim over the
+// whole frame is most of a modal screen's frame); the same arithmetic in a tighter
+// loop gives the same pixels.
+bool SdlRenderer::drawBlendedFill(size_t firstVertex, size_t firstIndex) {
+    int layout[6];
+    for (size_t i = 0; i < 6; ++i) layout[i] = batchIndices_[firstIndex + i] - int(firstVertex);
+    SDL_Rect target;
+    if (!filledRectangleOf(batchVertices_.data() + firstVertex, layout, target) || !contains(visiblePixels(), target) ||
+        target_->format->format != SDL_PIXELFORMAT_ARGB8888 || SDL_MUSTLOCK(target_))
+        return false;
+    const SDL_Color colour = batchVertices_[firstVertex].color;
+    batchVertices_.resize(firstVertex);
+    batchIndices_.resize(firstIndex);
+    flush();
+    SDL_RenderFlush(renderer_);
+    blendFill(target_, target, colour);
     ++drawCalls_;
     return true;
 }
@@ -295,44 +361,70 @@ void SdlRenderer::flush() {
     batchIndices_.clear();
 }
 
-bool SdlRenderer::readFramePixels(std::vector<uint32_t>& pixels, int& width, int& height) {
+bool SdlRenderer::pixelAreaOf(const Rect& world, PixelArea& area) const {
+    const Vec2 topLeft = pointToPixel(Vec2(world.getMinX(), world.getMaxY()));
+    const Vec2 bottomRight = pointToPixel(Vec2(world.getMaxX(), world.getMinY()));
+    const float bounds[4] = {topLeft.x, topLeft.y, bottomRight.x, bottomRight.y};
+    if (!std::all_of(std::begin(bounds), std::end(bounds), [](float v) { return std::isfinite(v); })) {
+        area = {0, 0, pixelWidth_, pixelHeight_};  // nothing to go by: all of it
+        return true;
+    }
+    const int left = std::max(0, int(std::floor(topLeft.x - kSlackPixels)));
+    const int top = std::max(0, int(std::floor(topLeft.y - kSlackPixels)));
+    const int right = std::min(pixelWidth_, int(std::ceil(bottomRight.x + kSlackPixels)));
+    const int bottom = std::min(pixelHeight_, int(std::ceil(bottomRight.y + kSlackPixels)));
+    area = {left, top, std::max(right - left, 0), std::max(bottom - top, 0)};
+    return true;
+}
+
+bool SdlRenderer::readFramePixels(const PixelArea& area, std::vector<uint32_t>& pixels) {
     flush();
-    width = pixelWidth_;
-    height = pixelHeight_;
-    pixels.resize(size_t(width) * size_t(height));
-    if (SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_ARGB8888, pixels.data(), width * 4) != 0) {
+    pixels.resize(size_t(std::max(area.width, 0)) * size_t(std::max(area.height, 0)));
+    if (area.empty()) return true;
+    const SDL_Rect rect{area.x, area.y, area.width, area.height};
+    if (SDL_RenderReadPixels(renderer_, &rect, SDL_PIXELFORMAT_ARGB8888, pixels.data(), area.width * 4) != 0) {
         log("SdlRenderer: cannot read the frame: %s", SDL_GetError());
         return false;
     }
     return true;
 }
 
-void SdlRenderer::writeFramePixels(const std::vector<uint32_t>& pixels, int width, int height) {
-    if (width != pixelWidth_ || height != pixelHeight_ || pixels.size() < size_t(width) * size_t(height)) {
-        log("SdlRenderer: a frame of %dx%d pixels does not fit the %dx%d surface", width, height, pixelWidth_,
-            pixelHeight_);
+void SdlRenderer::writeFramePixels(const PixelArea& area, const std::vector<uint32_t>& pixels) {
+    if (area.empty()) return;
+    if (area.x < 0 || area.y < 0 || area.x + area.width > pixelWidth_ || area.y + area.height > pixelHeight_ ||
+        pixels.size() < size_t(area.width) * size_t(area.height)) {
+        log("SdlRenderer: %d pixels for %dx%d at (%d, %d) do not fit the %dx%d surface", int(pixels.size()),
+            area.width, area.height, area.x, area.y, pixelWidth_, pixelHeight_);
         return;
     }
     flush();
     if (target_) {
         SDL_RenderFlush(renderer_);
-        for (int y = 0; y < height; ++y)
-            std::memcpy(static_cast<uint8_t*>(target_->pixels) + size_t(y) * size_t(target_->pitch),
-                        pixels.data() + size_t(y) * size_t(width), size_t(width) * 4);
+        for (int y = 0; y < area.height; ++y)
+            std::memcpy(static_cast<uint8_t*>(target_->pixels) + size_t(area.y + y) * size_t(target_->pitch) +
+                            size_t(area.x) * 4,
+                        pixels.data() + size_t(y) * size_t(area.width), size_t(area.width) * 4);
         return;
     }
+    int uploadWidth = 0, uploadHeight = 0;
+    if (frameUpload_ && (SDL_QueryTexture(frameUpload_, nullptr, nullptr, &uploadWidth, &uploadHeight) != 0 ||
+                         uploadWidth != pixelWidth_ || uploadHeight != pixelHeight_)) {
+        SDL_DestroyTexture(frameUpload_);  // the window's drawable changed size
+        frameUpload_ = nullptr;
+    }
     if (!frameUpload_) {
-        frameUpload_ =
-            SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, width, height);
+        frameUpload_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING,
+                                         pixelWidth_, pixelHeight_);
         if (!frameUpload_) {
             log("SdlRenderer: cannot create the frame texture: %s", SDL_GetError());
             return;
         }
         SDL_SetTextureBlendMode(frameUpload_, SDL_BLENDMODE_NONE);
     }
-    SDL_UpdateTexture(frameUpload_, nullptr, pixels.data(), width * 4);
+    const SDL_Rect rect{area.x, area.y, area.width, area.height};
+    SDL_UpdateTexture(frameUpload_, &rect, pixels.data(), area.width * 4);
     SDL_RenderSetClipRect(renderer_, nullptr);
-    SDL_RenderCopy(renderer_, frameUpload_, nullptr, nullptr);
+    SDL_RenderCopy(renderer_, frameUpload_, &rect, &rect);
     applyClip();
 }
 

@@ -40,8 +40,11 @@ public:
                        int indexCount) override;
     /// Sends the batched triangles to SDL now (before drawing with SDL directly).
     void flush();
-    bool readFramePixels(std::vector<uint32_t>& pixels, int& width, int& height) override;
-    void writeFramePixels(const std::vector<uint32_t>& pixels, int width, int height) override;
+    /// The rectangle rounded out to whole pixels, widened by the pixel SDL may
+    /// rasterise past a triangle's bounds.
+    bool pixelAreaOf(const Rect& world, PixelArea& area) const override;
+    bool readFramePixels(const PixelArea& area, std::vector<uint32_t>& pixels) override;
+    void writeFramePixels(const PixelArea& area, const std::vector<uint32_t>& pixels) override;
     /// The clip rectangle is rounded outwards to whole pixels.
     void pushClipRect(const Rect& world) override;
     void popClipRect() override;
@@ -81,6 +84,9 @@ private:
     /// Draws the quad just batched (taking it out of the batch) from a kept stretched
     /// picture when that gives SDL's own pixels; false when it stays batched.
     bool drawStretchedCopy(const Texture& texture, size_t firstVertex, size_t firstIndex);
+    /// Fills the flat quad just batched on the headless surface itself (taking it out of
+    /// the batch) when SDL would fill it as a rectangle; false when it stays batched.
+    bool drawBlendedFill(size_t firstVertex, size_t firstIndex);
     /// Any triangles: all of them, unless together they lie off the visible pixels.
     void addTriangles(const Vertex* vertices, int vertexCount, const int* indices, int indexCount);
     const SDL_Surface* readableFrame() const;
@@ -90,7 +96,7 @@ private:
     SDL_Surface* target_ = nullptr;       ///< headless: the surface drawn on (owned)
     SDL_Window* window_ = nullptr;        ///< not owned
     SDL_Surface* lastFrame_ = nullptr;    ///< window: copy of the last frame (owned)
-    SDL_Texture* frameUpload_ = nullptr;  ///< window: frame-sized streaming texture (writeFramePixels)
+    SDL_Texture* frameUpload_ = nullptr;  ///< window: surface-sized streaming texture (writeFramePixels)
     std::shared_ptr<void> alive_;         ///< expires with this renderer (see Texture)
     std::unique_ptr<StretchCache> stretches_;  ///< software renderers only
     int pixelWidth_ = 0, pixelHeight_ = 0;

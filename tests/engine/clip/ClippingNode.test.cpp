@@ -144,6 +144,58 @@ TEST_F(ClippingNodeDrawing, SpriteStencilPassesPixelsAboveTheAlphaThreshold) {
     }
 }
 
+/// Draws through a real renderer and notes every area of the frame read or written.
+class AreaRecorder : public Renderer {
+public:
+    explicit AreaRecorder(Renderer& target) : target_(target) {}
+    void setProjection(const Size& design, const Size& pixels) override { target_.setProjection(design, pixels); }
+    void beginFrame() override { target_.beginFrame(); }
+    void endFrame() override { target_.endFrame(); }
+    void drawTriangles(Texture* texture, const Vertex* vertices, int vertexCount, const int* indices,
+                       int indexCount) override {
+        target_.drawTriangles(texture, vertices, vertexCount, indices, indexCount);
+    }
+    bool pixelAreaOf(const Rect& world, PixelArea& area) const override { return target_.pixelAreaOf(world, area); }
+    bool readFramePixels(const PixelArea& area, std::vector<uint32_t>& pixels) override {
+        areas.push_back(area);
+        return target_.readFramePixels(area, pixels);
+    }
+    void writeFramePixels(const PixelArea& area, const std::vector<uint32_t>& pixels) override {
+        areas.push_back(area);
+        target_.writeFramePixels(area, pixels);
+    }
+    std::vector<PixelArea> areas;
+
+private:
+    Renderer& target_;
+};
+
+TEST_F(ClippingNodeDrawing, OnlyThePixelsItsStencilAndChildrenReachAreReadAndWritten) {
+    for (bool inverted : {false, true}) {
+        SCOPED_TRACE(inverted ? "inverted" : "normal");
+        ClippingNode* clip = dimWithHole(Rect(30, 40, 40, 20), inverted);
+        clip->removeAllChildren();
+        clip->addChild(LayerColor::create({0, 0, 0, 204}, 20, 10));  // (0..20, 0..10), beside the stencil
+        AreaRecorder recorder(screen->renderer());
+        recorder.beginFrame();
+        scene->visit(recorder, Affine());
+        clip->visit(recorder, Affine());
+        recorder.endFrame();
+        ASSERT_FALSE(recorder.areas.empty());
+        for (const PixelArea& area : recorder.areas) {
+            // Design (0..70.5, 0..60.5) (the stencil's border reaches half a point out) on the
+            // 100-pixel-high screen, rounded out and widened by two pixels.
+            EXPECT_EQ(area.x, 0);
+            EXPECT_EQ(area.y, 37);
+            EXPECT_EQ(area.width, 73);
+            EXPECT_EQ(area.height, 63);
+        }
+        // What it shows is as before: the child is cut away (normal) or shows (inverted).
+        EXPECT_TRUE(colorNear(screen->pixelAtPoint({10, 5}), inverted ? kDimmedGreen : kGreen));
+        EXPECT_TRUE(colorNear(screen->pixelAtPoint({90, 90}), kGreen));
+    }
+}
+
 TEST_F(ClippingNodeDrawing, TheStencilRunsWithTheClippingNode) {
     DrawNode* stencil = DrawNode::create();
     ClippingNode* clip = ClippingNode::create(stencil);

@@ -188,18 +188,52 @@ TEST_F(SdlRendererTest, FramePixelsRoundTrip) {
     renderer->pushClipRect(Rect(0, 0, 4, 4));  // clipping must not limit writing the frame back
     fillRed(*renderer);
     std::vector<uint32_t> pixels;
-    int width = 0, height = 0;
-    ASSERT_TRUE(renderer->readFramePixels(pixels, width, height));
-    ASSERT_EQ(width, 8);
-    ASSERT_EQ(height, 4);
+    const PixelArea whole{0, 0, 8, 4};
+    ASSERT_TRUE(renderer->readFramePixels(whole, pixels));
+    ASSERT_EQ(pixels.size(), 32u);
     EXPECT_EQ(pixels[0], 0xFFFF0000u);
     EXPECT_EQ(pixels[7], 0xFF000000u);
     for (uint32_t& p : pixels) p = p == 0xFFFF0000u ? 0xFF0000FFu : 0xFF00FF00u;
-    renderer->writeFramePixels(pixels, width, height);
-    renderer->writeFramePixels(pixels, 3, 3);  // wrong size: ignored
+    renderer->writeFramePixels(whole, pixels);
+    renderer->writeFramePixels({6, 2, 3, 3}, pixels);  // reaches past the surface: ignored
+
+    // A part of the frame: a column of two pixels at (5, 1) made white.
+    const PixelArea part{5, 1, 1, 2};
+    ASSERT_TRUE(renderer->readFramePixels(part, pixels));
+    ASSERT_EQ(pixels.size(), 2u);
+    EXPECT_EQ(pixels[0], 0xFF00FF00u);
+    renderer->writeFramePixels(part, {0xFFFFFFFFu, 0xFFFFFFFFu});
     renderer->endFrame();
     EXPECT_TRUE(colorNear(renderer->readPixel(1, 1), kBlue));
     EXPECT_TRUE(colorNear(renderer->readPixel(6, 1), kGreen));
+    EXPECT_TRUE(colorNear(renderer->readPixel(5, 1), {255, 255, 255, 255}));
+    EXPECT_TRUE(colorNear(renderer->readPixel(5, 2), {255, 255, 255, 255}));
+    EXPECT_TRUE(colorNear(renderer->readPixel(5, 3), kGreen));
+}
+
+TEST_F(SdlRendererTest, APixelAreaHoldsWhatTrianglesInItsRectangleCanReach) {
+    auto renderer = SdlRenderer::createHeadless(100, 50);
+    renderer->setProjection(Size(200, 100), Size(100, 50));  // two points a pixel
+    struct Case {
+        Rect world;
+        PixelArea area;
+    };
+    const Case cases[] = {
+        {Rect(20, 40, 40, 20), {8, 18, 24, 14}},     // (10..30, 20..30) widened by two pixels
+        {Rect(-50, -50, 500, 500), {0, 0, 100, 50}},  // cut to the surface
+        {Rect(400, 10, 5, 5), {}},                    // off the surface: empty
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.world.origin.x << ", " << c.world.origin.y);
+        PixelArea area;
+        ASSERT_TRUE(renderer->pixelAreaOf(c.world, area));
+        EXPECT_EQ(area.empty(), c.area.empty());
+        if (c.area.empty()) continue;
+        EXPECT_EQ(area.x, c.area.x);
+        EXPECT_EQ(area.y, c.area.y);
+        EXPECT_EQ(area.width, c.area.width);
+        EXPECT_EQ(area.height, c.area.height);
+    }
 }
 
 TEST_F(SdlRendererTest, WindowRendererKeepsFramesOnlyWhenAsked) {

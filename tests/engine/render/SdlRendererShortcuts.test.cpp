@@ -1,6 +1,7 @@
 // The renderer leaves out what cannot show, copies opaque pictures without
-// blending and keeps stretched rectangles: each must give exactly the pixels that
-// SDL's software renderer draws from the same triangles on its own.
+// blending, keeps stretched rectangles and fills flat rectangles from kept
+// textures: each must give exactly the pixels that SDL's software renderer draws
+// from the same triangles on its own.
 #include <SDL2/SDL.h>
 
 #include <cmath>
@@ -52,6 +53,13 @@ std::vector<Vertex> quad(Vec2 centre, Size size, float sx, float sy, float degre
     return vertices;
 }
 
+/// One call of triangles: a picture (null: flat colour) and its triangles.
+struct DrawCall {
+    Texture* texture;
+    std::vector<Vertex> vertices;
+    std::vector<int> indices;
+};
+
 // SDL's software renderer on a surface of its own, drawing the same triangles.
 class ReferenceRenderer {
 public:
@@ -65,19 +73,20 @@ public:
         SDL_DestroyRenderer(renderer_);
         SDL_FreeSurface(surface_);
     }
-    void frame(const std::vector<Vertex>& vertices, const std::vector<int>& indices, Texture* texture,
-               const SDL_Rect* clip) {
+    void frame(const std::vector<DrawCall>& calls, const SDL_Rect* clip) {
         SDL_RenderSetClipRect(renderer_, nullptr);
         SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
         SDL_RenderClear(renderer_);
         SDL_RenderSetClipRect(renderer_, clip);
-        std::vector<SDL_Vertex> pixels;
-        for (const Vertex& v : vertices)
-            pixels.push_back({{v.position.x, float(kHeight) - v.position.y},
-                              {v.color.r, v.color.g, v.color.b, v.color.a},
-                              {v.texCoord.x, v.texCoord.y}});
-        SDL_RenderGeometry(renderer_, sdlTexture(texture), pixels.data(), int(pixels.size()), indices.data(),
-                           int(indices.size()));
+        for (const DrawCall& call : calls) {
+            std::vector<SDL_Vertex> pixels;
+            for (const Vertex& v : call.vertices)
+                pixels.push_back({{v.position.x, float(kHeight) - v.position.y},
+                                  {v.color.r, v.color.g, v.color.b, v.color.a},
+                                  {v.texCoord.x, v.texCoord.y}});
+            SDL_RenderGeometry(renderer_, call.texture ? sdlTexture(call.texture) : nullptr, pixels.data(),
+                               int(pixels.size()), call.indices.data(), int(call.indices.size()));
+        }
         SDL_RenderFlush(renderer_);
     }
     uint32_t pixel(int x, int y) const {
@@ -106,12 +115,14 @@ protected:
     // Frames drawn both ways; the first pixel that differs, if any.
     ::testing::AssertionResult sameAsSdl(const std::vector<std::vector<Vertex>>& quads, Texture* texture,
                                          const Rect* clipPoints = nullptr) {
-        std::vector<Vertex> vertices;
-        std::vector<int> indices;
+        DrawCall call{texture, {}, {}};
         for (const std::vector<Vertex>& q : quads) {
-            for (int i : kQuadLayout) indices.push_back(int(vertices.size()) + i);
-            vertices.insert(vertices.end(), q.begin(), q.end());
+            for (int i : kQuadLayout) call.indices.push_back(int(call.vertices.size()) + i);
+            call.vertices.insert(call.vertices.end(), q.begin(), q.end());
         }
+        return sameAsSdl({call}, clipPoints);
+    }
+    ::testing::AssertionResult sameAsSdl(const std::vector<DrawCall>& calls, const Rect* clipPoints = nullptr) {
         SDL_Rect clipPixels{};
         if (clipPoints) {
             clipPixels = {int(std::floor(clipPoints->getMinX())), kHeight - int(std::ceil(clipPoints->getMaxY())),
@@ -120,10 +131,12 @@ protected:
         for (int frame = 0; frame < kFrames; ++frame) {
             ours.beginFrame();
             if (clipPoints) ours.pushClipRect(*clipPoints);
-            ours.drawTriangles(texture, vertices.data(), int(vertices.size()), indices.data(), int(indices.size()));
+            for (const DrawCall& call : calls)
+                ours.drawTriangles(call.texture, call.vertices.data(), int(call.vertices.size()), call.indices.data(),
+                                   int(call.indices.size()));
             if (clipPoints) ours.popClipRect();
             ours.endFrame();
-            reference.frame(vertices, indices, texture, clipPoints ? &clipPixels : nullptr);
+            reference.frame(calls, clipPoints ? &clipPixels : nullptr);
             for (int y = 0; y < kHeight; ++y) {
                 for (int x = 0; x < kWidth; ++x) {
                     const uint32_t drawn = argb(ours.readPixel(x, y)), sdl = reference.pixel(x, y);
@@ -191,6 +204,45 @@ TEST_F(SdlRendererShortcutsTest, ClippedStretchesDrawAsSdlDrawsThem) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         EXPECT_TRUE(sameAsSdl({quad(c.centre, {16, 16}, 2.5f, 1.75f, 0, {255, 255, 255, 255})}, picture.get(), &c.clip));
+    }
+}
+
+TEST_F(SdlRendererShortcutsTest, FlatRectanglesFillAsSdlFillsThem) {
+    // Over a picture whose every pixel differs, so that a blend off by one shows.
+    RefPtr<Texture> backdrop = makePicture(kWidth, kHeight, false);
+    const DrawCall under{backdrop.get(), quad({kWidth / 2.0f, kHeight / 2.0f}, {kWidth, kHeight}, 1, 1, 0, kWhite),
+                         std::vector<int>(std::begin(kQuadLayout), std::end(kQuadLayout))};
+    struct Case {
+        const char* name;
+        Rect rect;  // design points
+        Color4B colour;
+    };
+    const Color4B dim{0, 0, 0, 178};
+    const Case cases[] = {
+        {"the whole frame dimmed", Rect(0, 0, kWidth, kHeight), dim},
+        {"a part, half transparent", Rect(10, 6, 50, 30), {200, 30, 90, 128}},
+        {"a pixel", Rect(20, 20, 1, 1), {255, 255, 255, 1}},
+        {"opaque", Rect(40, 10, 30, 20), {40, 200, 90, 255}},
+        {"clear", Rect(5, 5, 80, 50), {90, 90, 250, 0}},
+        {"between pixels", Rect(10.5f, 6.25f, 40, 20), dim},
+        {"across the edge", Rect(-10, 40, 50, 50), dim},
+    };
+    // Both diagonals: the colour layer's and the draw node's ways of splitting a rectangle.
+    const std::vector<int> layouts[] = {{0, 1, 2, 2, 1, 3}, {0, 1, 3, 1, 3, 2}};
+    for (const Case& c : cases) {
+        for (const std::vector<int>& layout : layouts) {
+            SCOPED_TRACE(testing::Message() << c.name << ", triangles " << layout[2] << layout[5]);
+            const Rect& r = c.rect;
+            const DrawCall fill{nullptr,
+                                {{{r.getMinX(), r.getMinY()}, c.colour, {}},
+                                 {{r.getMaxX(), r.getMinY()}, c.colour, {}},
+                                 {{r.getMinX(), r.getMaxY()}, c.colour, {}},
+                                 {{r.getMaxX(), r.getMaxY()}, c.colour, {}}},
+                                layout};
+            EXPECT_TRUE(sameAsSdl({under, fill}));
+            const Rect clip(20, 15, 40, 30);
+            EXPECT_TRUE(sameAsSdl({under, fill}, &clip)) << "clipped";
+        }
     }
 }
 
