@@ -88,6 +88,7 @@ void Scoller::buildStrip() {
         window->addChild(card.widget);
         cards.push_back(card);
     }
+    showCardsInWindow();
 }
 
 void Scoller::styleCard(engine::ui::Widget* card, const GiftData& gift) const {
@@ -221,6 +222,7 @@ void Scoller::correcrMovement(float) {
     const float step = alignDistance > 0 ? -kAlignStep : kAlignStep;
     alignDistance += step;
     for (const Card& card : cards) card.widget->setPositionY(card.widget->getPositionY() - step);
+    showCardsInWindow();
 }
 
 void Scoller::handOver() {
@@ -255,5 +257,15 @@ void Scoller::moveStrip(float step, bool dropOwned) {
             card->setPositionY(y - step + length);  // above the card before it: the strip's top
         }
         ++slot;
+    }
+    showCardsInWindow();
+}
+
+void Scoller::showCardsInWindow() {
+    // Cards out of the window would be drawn only to be cut away.
+    const float reach = window->getStencil()->getContentSize().height / 2;
+    for (const Card& card : cards) {
+        const float y = card.widget->getPositionY(), half = heightOf(card.widget) / 2;
+        card.widget->setVisible(y - half < reach && y + half > -reach);
     }
 }

@@ -85,6 +85,8 @@ private:
     /// the strip when `dropOwned` and their pet is owned.
     void moveStrip(float step, bool dropOwned);
     float stripLength() const;
+    /// Only the cards the window shows are drawn.
+    void showCardsInWindow();
     void chooseWinner(int slot);
     void handOver();
 

@@ -158,6 +158,17 @@ TEST_F(CardReel, TheStripKeepsItsSpacingThroughAPull) {
                 ys.push_back(reel->getCard(slot)->getPositionY());
             std::sort(ys.begin(), ys.end());
             for (size_t i = 1; i < ys.size(); ++i) ASSERT_NEAR(ys[i] - ys[i - 1], h, 0.01) << "frame " << frame;
+            // Every card the window shows is drawn; those far from it are not.
+            for (size_t slot = 0; slot < reel->getCardCount(); ++slot) {
+                const float y = reel->getCard(slot)->getPositionY();
+                const bool inWindow = y - h / 2 < 104 && y + h / 2 > -126;  // the window's opaque part
+                if (inWindow) {
+                    ASSERT_TRUE(reel->getCard(slot)->isVisible()) << "frame " << frame << ", slot " << slot;
+                }
+                if (std::fabs(y) > 2 * h) {
+                    ASSERT_FALSE(reel->getCard(slot)->isVisible()) << "frame " << frame;
+                }
+            }
         }
         const std::vector<Scoller::Phase> road = {Scoller::Phase::Spinning, Scoller::Phase::Approaching,
                                                   Scoller::Phase::Slowing, Scoller::Phase::Aligning,
