@@ -169,18 +169,18 @@ def badge(letter, colour, size=44):
 # --- the prize card --------------------------------------------------------------------------------
 
 def glow(size=460):
-    """Rays of light behind the prize card, brightest at the middle."""
+    """Rays of golden light behind the prize card, brightest at the middle."""
     c = Canvas(size, size)
     centre = size / 2
     for k in range(18):
         a0 = k * math.pi / 9
         a1 = a0 + math.pi / 18
-        for reach in (0.45, 0.65, 0.85, 1.0):
+        for reach in (0.5, 0.7, 0.85, 1.0):
             r = centre * reach
             c.polygon([(centre, centre), (centre + r * math.cos(a0), centre + r * math.sin(a0)),
-                       (centre + r * math.cos(a1), centre + r * math.sin(a1))], rgba("#ffeb8a", 50))
-    for reach in (0.7, 0.55, 0.4, 0.28):
-        c.circle(centre, centre, centre * reach, rgba("#fff6c8", 46))
+                       (centre + r * math.cos(a1), centre + r * math.sin(a1))], rgba("#ffe27a", 52))
+    for reach in (0.72, 0.58, 0.45, 0.34):
+        c.circle(centre, centre, centre * reach, rgba("#fff8d0", 56))
     return c.result()
 
 
