@@ -176,4 +176,19 @@ TEST_F(PlayThroughTest, TheTeamChosenOnTheTeamScreenIsTheLobbysTeam) {
     checkShots({{"team-roles.png"}, {"team-levelup.png"}, {"team-pets.png"}, {"lobby-team.png"}});
 }
 
+TEST_F(PlayThroughTest, APetDrawFromTheLobbyShowsTheSpinningReelAndThePrize) {
+    std::ofstream(dir_ / "data" / "settings.json")
+        << "{\"GUIDE_KEY\":100,\"config_json\":\"" << storedProfile(R"({"DIAMOND":100})") << "\"}\n";
+    ASSERT_EQ(runHost("petdraw.script"), 0)
+        << "(3: a screen of the draw did not come) the host said:\n" << tail(dir_ / "host.log");
+    const std::vector<Shot> shots = checkShots({
+        {"lobby-draw.png"},
+        {"draw.png"},
+        {"reel-spinning.png", kNumberShare, kPanelShare},  // the reel's window and the lever only
+        {"prize.png"},
+        {"lobby-after-draw.png"},
+    });
+    EXPECT_LT(changedShare(shots[0], shots.back()), kOtherScreenShare) << "back in the lobby";
+}
+
 }  // namespace
