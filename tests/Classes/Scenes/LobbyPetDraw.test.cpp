@@ -2,6 +2,8 @@
 // claim, with the lobby's balances and badge following.
 #include <gtest/gtest.h>
 
+#include "Data/GuideStep.h"
+#include "Scenes/GuideTouchLayer.h"
 #include "Scenes/MessageLayer.h"
 #include "Scenes/ReadyScene.h"
 #include "engine/render/Label.h"
@@ -26,7 +28,50 @@ protected:
     static engine::ui::Widget* widget(engine::Node* root, const char* name) {
         return WidgetSearch::seekWidgetByName(root, name);
     }
+    /// The text key of the tutorial overlay on a layer, "" when there is none.
+    static std::string overlayOn(engine::Node* layer) {
+        for (engine::Node* child : layer->getChildren()) {
+            if (auto* overlay = dynamic_cast<GuideTouchLayer*>(child)) return overlay->getTextKey();
+        }
+        return "";
+    }
+    /// Past a new overlay's half second of swallowed touches.
+    void waitOutTheLock() { stepFrames(31); }
 };
+
+TEST_F(FromTheLobby, TheTutorialsDrawRunsFromTheLobbyBackToItsTeamButton) {
+    state()->guideStep = GuideStep::DrawIntro;
+    ReadyScene* lobby = openLobby();
+    ASSERT_NE(lobby, nullptr);
+    EXPECT_EQ(overlayOn(lobby), "newbie_text_10");
+    waitOutTheLock();
+    tapOn(widget(lobby, "frend_button"));
+    std::vector<DrawPetLayer*> draws = onScene<DrawPetLayer>();
+    ASSERT_EQ(draws.size(), 1u) << "the tap in the hole reached the lottery button";
+    DrawPetLayer* screen = draws[0];
+    EXPECT_EQ(overlayOn(screen), "newbie_text_11");
+    EXPECT_EQ(diamonds(), 30) << "the free pull's diamonds";
+
+    waitOutTheLock();
+    pull(screen);
+    EXPECT_EQ(state()->guideStep, GuideStep::DrawPrize);
+    ShowGiftLayer* prize = spinUntilPrize();
+    ASSERT_NE(prize, nullptr);
+    EXPECT_EQ(prize->getDrawIndex(), 15);
+    stepFrames(40);  // the card's entrance
+    EXPECT_EQ(overlayOn(prize), "newbie_text_12");
+    waitOutTheLock();
+    tapOn(widget(prize->getLayoutRoot(), "rebornScene_back"));
+
+    EXPECT_EQ(state()->guideStep, GuideStep::TeamAgain);
+    EXPECT_TRUE(onScene<ShowGiftLayer>().empty());
+    EXPECT_TRUE(onScene<DrawPetLayer>().empty());
+    EXPECT_EQ(overlayOn(lobby), "newbie_text_13") << "the lobby shows the next step at once";
+    EXPECT_EQ(settings()->getIntegerForKey(GlobalData::kGuideStepSetting), GuideStep::TeamAgain);
+    restart();
+    EXPECT_TRUE(db()->getPetLockByIndex(140009 - 140002)) << "the tutorial's new partner is kept";
+    EXPECT_EQ(diamonds(), 0);
+}
 
 TEST_F(FromTheLobby, APaidPullEndToEnd) {
     setDiamonds(100);
