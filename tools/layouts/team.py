@@ -56,22 +56,36 @@ def role_card():
     return layout(card_root("roleSceneContent1", [front, back]))
 
 
-def _more_card(name, panel_name, panel_picture, plate_name, figure_name, lock_name):
-    return layout(card_root(name, [image(panel_name, CX, CARD[1] / 2, panel_picture, children=[
-        image(plate_name, CX, PLATE_Y, "roleScene_js_mingzidi.png"),
-        image(figure_name, CX, 226, "roleScene_more.png"),
-        image(lock_name, CX, 140, "suo.png"),
-    ])]))
+# The pet list's closing card is narrower than a pet's: at the list's end, where the tutorial's
+# pet step jumps it, the last pet's card (the tutorial's prize) then stands under that step's
+# hole (x 660 to 860 of the screen) instead of the closing card.
+PET_MORE_WIDTH = 130
+CARD_INSETS = [30, 30, 140, 290]   # common_jb_di.png's stretchable middle
+PLATE_INSETS = [24, 10, 132, 24]   # roleScene_js_mingzidi.png's
+
+
+def _more_card(name, panel_name, plate_name, figure_name, lock_name, width=CARD[0]):
+    cx = width // 2
+    narrow = width < CARD[0]
+    stretched = lambda size, insets: dict(nineSlice=True, capInsets=insets, size=list(size)) if narrow else {}
+    figure_scale = round((width - 20) / 130, 2) if narrow else None  # the question mark's picture is 130 points
+    return layout(panel(name, 0, 0, (width, CARD[1]), children=[
+        image(panel_name, cx, CARD[1] / 2, "common_jb_di.png", **stretched((width, CARD[1]), CARD_INSETS), children=[
+            image(plate_name, cx, PLATE_Y, "roleScene_js_mingzidi.png", **stretched((width - 10, 44), PLATE_INSETS)),
+            image(figure_name, cx, 226, "roleScene_more.png", scaleX=figure_scale, scaleY=figure_scale),
+            image(lock_name, cx, 140, "suo.png"),
+        ]),
+    ]))
 
 
 def role_more_card():
-    return _more_card("roleSceneContentMore", "roleSceneContent2_di", "common_jb_di.png", "roleSceneContent2_mingzi",
+    return _more_card("roleSceneContentMore", "roleSceneContent2_di", "roleSceneContent2_mingzi",
                       "roleSceneContent4_figure", "roleSceneContent4_suo")
 
 
 def pet_more_card():
-    return _more_card("petContentMore", "roleSceneContent_dib", "common_jb_di.png", "roleSceneContent_mingzi",
-                      "roleSceneContent4_figure_0", "roleSceneContent4_suo_0")
+    return _more_card("petContentMore", "roleSceneContent_dib", "roleSceneContent_mingzi",
+                      "roleSceneContent4_figure_0", "roleSceneContent4_suo_0", PET_MORE_WIDTH)
 
 
 def pet_card():

@@ -55,7 +55,7 @@ TEST_F(DrawTutorial, ThePrizeStepWinsThePetAndItsReturnButtonMovesTheTutorialOn)
     ShowGiftLayer* prize = spinUntilPrize();
     ASSERT_NE(prize, nullptr);
     EXPECT_EQ(prize->getDrawIndex(), 15);
-    EXPECT_TRUE(db()->getPetLockByIndex(140009 - 140002));
+    EXPECT_TRUE(db()->getPetLockByIndex(140009 - 140001));
     EXPECT_EQ(settings()->getIntegerForKey(GlobalData::kGuideStepSetting), GuideStep::TeamAgain);
     EXPECT_EQ(overlayOn(prize), nullptr) << "the overlay waits for the card's entrance";
 

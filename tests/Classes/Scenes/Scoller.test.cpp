@@ -41,7 +41,7 @@ protected:
 };
 
 TEST_F(CardReel, TheStripHoldsACardForEveryRowButThePetsOwned) {
-    db()->setPetLockByIndex(140009 - 140002);  // row 15
+    db()->setPetLockByIndex(140009 - 140001);  // row 15
     db()->setPetLockByIndex(0);                // 140009, row 22
     Scoller* reel = openDraw()->getReel();
     ASSERT_NE(reel, nullptr);
@@ -76,7 +76,7 @@ TEST_F(CardReel, EachCardShowsItsPrize) {
         {3, "UI/UI/card_5.png", nullptr, "UI/UI/shop_zs6.png", 0.7f, "x5"},
         {5, "UI/UI/card_5.png", nullptr, "hd.png", 0.7f, "x1"},
         {10, "UI/UI/card_5.png", nullptr, "dj_fx.png", 0.7f, "x1"},
-        {13, "UI/UI/card_4.png", "UI/UI/card_c.png", "pictures/danzai.png", 0.5f, nullptr},
+        {13, "UI/UI/card_4.png", "UI/UI/card_c.png", "pictures/youlin.png", 0.5f, nullptr},
         {16, "UI/UI/card_3.png", "UI/UI/card_b.png", "pictures/paper.png", 0.5f, nullptr},
         {20, "UI/UI/card_2.png", "UI/UI/card_a.png", "pictures/cactus.png", 0.5f, nullptr},
         {21, "UI/UI/card_1.png", "UI/UI/card_s.png", "pictures/flower.png", 0.5f, nullptr},  // the layout's gold
@@ -207,8 +207,8 @@ TEST_F(CardReel, TheRollWaitsHalfASecondAndThePrizeOpensAfterTheLastMove) {
 }
 
 TEST_F(CardReel, APetOwnedCannotBeWonAgain) {
-    // Rows 14 (140001, rolls 208..215) and 15 (140002, 216..222) of the packaged table.
-    db()->setPetLockByIndex(140009 - 140002);
+    // Rows 14 (140002, rolls 208..215) and 15 (140001, 216..222) of the packaged table.
+    db()->setPetLockByIndex(140009 - 140001);
     rolls = {218, 40, 210, 212, 5};
     DrawPetLayer* screen = openDraw();
     Scoller* reel = screen->getReel();
@@ -220,7 +220,7 @@ TEST_F(CardReel, APetOwnedCannotBeWonAgain) {
     prize = drawOnce(screen);
     ASSERT_NE(prize, nullptr);
     EXPECT_EQ(prize->getDrawIndex(), 14);
-    EXPECT_TRUE(db()->getPetLockByIndex(140009 - 140001));
+    EXPECT_TRUE(db()->getPetLockByIndex(140009 - 140002));
     prize->removeFromParent();
     prize = drawOnce(screen);
     ASSERT_NE(prize, nullptr);
@@ -236,8 +236,8 @@ TEST_F(CardReel, TheTutorialsRollIsScriptedUnlessItsPetIsOwned) {
         int drawIndex;
     };
     for (const Case& c : {Case{false, 15}, Case{true, 1}}) {
-        SCOPED_TRACE(c.petOwned ? "pet 140002 owned" : "pet 140002 not owned");
-        if (c.petOwned) db()->setPetLockByIndex(140009 - 140002);
+        SCOPED_TRACE(c.petOwned ? "pet 140001 owned" : "pet 140001 not owned");
+        if (c.petOwned) db()->setPetLockByIndex(140009 - 140001);
         state()->guideStep = GuideStep::DrawPrize;
         settings()->setIntegerForKey(GlobalData::kGuideStepSetting, GuideStep::DrawIntro);
         bridge().events.clear();

@@ -161,7 +161,7 @@ TEST_F(PrizeCard, ReturnAlsoClosesTheDrawScreenWhoeverOpenedIt) {
 }
 
 TEST_F(PrizeCard, APetsCardTurnsToItsBackAndAgainButACoinCardDoesNot) {
-    ShowGiftLayer* card = show(14);  // pet 140001
+    ShowGiftLayer* card = show(14);  // pet 140002
     ASSERT_NE(card, nullptr);
     engine::ui::Widget* turnFront = seek(card->getCardFront(), "xuanzhuan");
     engine::ui::Widget* turnBack = seek(card->getCardBack(), "xuanzhuan_0");
@@ -206,7 +206,7 @@ TEST_F(PrizeCard, APetsBackShowsItsDescriptionAndTheBonusesItHas) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.bonuses);
         usePackagedDataWith({{"PetNatureTable.json",
-                              "{\"140001\":{\"name_key\":\"pet_egg_1\",\"description_key\":\"pet_egg_des_1\","
+                              "{\"140002\":{\"name_key\":\"pet_egg_1\",\"description_key\":\"pet_egg_des_1\","
                               "\"quality\":" +
                                   std::to_string(c.quality) + ",\"add_coin\":" + std::to_string(c.coin) +
                                   ",\"add_score\":" + std::to_string(c.score) + ",\"skill1\":130001}}"}});
@@ -248,7 +248,7 @@ TEST_F(PrizeCard, TheTutorialsPrizeIsStoredWithTheStepAfterIt) {
         bridge().events.clear();
         ShowGiftLayer* card = show(15);
         EXPECT_EQ(settings()->getIntegerForKey(GlobalData::kGuideStepSetting), c.stored);
-        EXPECT_TRUE(db()->getPetLockByIndex(140009 - 140002));
+        EXPECT_TRUE(db()->getPetLockByIndex(140009 - 140001));
         EXPECT_EQ(state()->guideStep, c.step) << "the tutorial's overlay moves the step on";
         EXPECT_TRUE(bridge().events.empty()) << "nothing before the entrance ends";
         enter();

@@ -110,6 +110,7 @@ TEST_F(TeamScreenGuide, PickingARoleLeadsStraightToTheWayBack) {
 }
 
 TEST_F(TeamScreenGuide, ThePetTabLeadsToThePetHintThenToTheWayBack) {
+    db()->setPetLockByIndex(140009 - 140001);  // the egg, the tutorial draw's prize
     state()->guideStep = GuideStep::PetTab;
     open(SelectScene::kRoleTab);
     waitOutLock();
@@ -122,6 +123,9 @@ TEST_F(TeamScreenGuide, ThePetTabLeadsToThePetHintThenToTheWayBack) {
     waitOutLock();
     tapHole(pick);
     EXPECT_EQ(state()->guideStep, GuideStep::PetBack);
+    int pet = -1;
+    db()->getSelectPet(pet);
+    EXPECT_EQ(pet, 140001) << "the tap reached the new pet's card, under the hole at the list's end";
     ASSERT_NE(overlay(), nullptr);
     EXPECT_EQ(overlay()->getGuideKind(), GuideKind::MenuRect);
     waitOutLock();
