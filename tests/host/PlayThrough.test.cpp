@@ -1,8 +1,8 @@
 // The game visited by the host program with the kept scripts (a whole visit from the
 // title to the lobby again; the lobby's panels and the shop; the team screen from the
-// lobby and back): each screen must be reached (the host ends with 3 when a wait's
-// text never shows) and leave a screenshot with something drawn on it that is not the
-// previous screen.
+// lobby and back; the whole tutorial from a first launch, then a paid run): each screen
+// must be reached (the host ends with 3 when a wait's text never shows) and leave a
+// screenshot with something drawn on it that is not the previous screen.
 #include <SDL_image.h>
 #include <gtest/gtest.h>
 #include <sys/wait.h>
@@ -17,6 +17,7 @@
 
 #include "Data/Crypt.h"
 #include "Data/ProfileKey.h"
+#include "rapidjson/document.h"
 #include "tests/support/TempFolder.h"
 
 namespace fs = std::filesystem;
@@ -189,6 +190,94 @@ TEST_F(PlayThroughTest, APetDrawFromTheLobbyShowsTheSpinningReelAndThePrize) {
         {"lobby-after-draw.png"},
     });
     EXPECT_LT(changedShare(shots[0], shots.back()), kOtherScreenShare) << "back in the lobby";
+}
+
+/// The names of the analytics events of a log, in order (each line is a time and a name).
+std::vector<std::string> eventsIn(const fs::path& log) {
+    std::vector<std::string> names;
+    std::ifstream in(log);
+    for (std::string time, name; in >> time >> name;) names.push_back(name);
+    return names;
+}
+
+/// The settings file of a data folder, and the profile stored in it, as JSON.
+struct Stored {
+    rapidjson::Document settings, profile;
+    explicit Stored(const fs::path& file) {
+        std::ifstream in(file);
+        const std::string text{std::istreambuf_iterator<char>(in), {}};
+        settings.Parse(text.c_str());
+        if (!settings.IsObject() || !settings.HasMember("config_json") || !settings["config_json"].IsString()) return;
+        const std::string stored = settings["config_json"].GetString();
+        const std::string key = profile_key::kDefault;
+        const std::string json = Crypt::rc4AndBase64Decrpt(stored.data(), stored.size(), key.data(), key.size());
+        profile.Parse(json.c_str());
+    }
+    static int number(const rapidjson::Document& document, const char* member) {
+        return document.IsObject() && document.HasMember(member) && document[member].IsInt() ? document[member].GetInt()
+                                                                                           : -999;
+    }
+};
+
+TEST_F(PlayThroughTest, ANewPlayerIsLedThroughTheWholeTutorialThenPaysForARun) {
+    fs::remove(dir_ / "data" / "settings.json");  // nothing stored yet: the first launch
+    ASSERT_EQ(runHost("tutorial.script"), 0)
+        << "(3: a screen or a hint of the tutorial did not come) the host said:\n" << tail(dir_ / "host.log");
+
+    // The tutorial's events in the order of its steps (the runs' own events aside).
+    std::vector<std::string> tutorial;
+    for (const std::string& name : eventsIn(dir_ / "data" / "analytics.log")) {
+        if (name.rfind("guide_", 0) == 0 || name == "enter_guide" || name.rfind("daily_", 0) == 0)
+            tutorial.push_back(name);
+    }
+    const std::vector<std::string> expected = {
+        "enter_guide", "guide_step1", "guide_step2", "guide_step3",  "guide_step4",  "guide_step5",
+        "guide_step13", "daily_1st",  "guide_step6", "guide_step7",  "guide_step8",  "guide_step9",
+        "guide_step10", "guide_step11", "guide_step12"};
+    EXPECT_EQ(tutorial, expected);
+
+    const Stored stored(dir_ / "data" / "settings.json");
+    EXPECT_EQ(Stored::number(stored.settings, "GUIDE_KEY"), 100) << "the tutorial is finished";
+    EXPECT_EQ(Stored::number(stored.profile, "SWEET"), 4) << "the guided and free runs cost nothing, the paid one a sweet";
+    EXPECT_EQ(Stored::number(stored.profile, "ROLE3"), 1) << "the tutorial's monkey";
+    EXPECT_GE(Stored::number(stored.profile, "PET9"), 0) << "the scripted draw's egg";
+    EXPECT_EQ(Stored::number(stored.profile, "SELECTPET"), 140001) << "picked at the pet step";
+    EXPECT_EQ(Stored::number(stored.profile, "DAILYBONUSDAY"), 1) << "the day's login gift, once";
+
+    // Every screen it passed through, each a full screen that changed from the one before.
+    // The hints of one screen differ by their holes and bubbles; the second offer by its texts.
+    const std::vector<Step> screens = {
+        {"title.png"},
+        {"lobby-start-prompt.png"},
+        {"run-hint-jump.png"},
+        {"run-hint-slide.png", kPanelShare},
+        {"run-hint-bonus-bar.png", kPanelShare},
+        {"run-hint-giant.png", kPanelShare},
+        {"run-reward-prompt.png"},
+        {"tutorial-reward-card.png"},
+        {"lobby-team-hint.png"},
+        {"team-role-hint.png"},
+        {"team-back-hint.png", kPanelShare},
+        {"login-gift.png"},
+        {"daily-reward-card.png"},
+        {"free-run.png"},
+        {"revive-offer.png"},
+        {"result.png"},
+        {"lobby-draw-hint.png"},
+        {"draw-lever-hint.png"},
+        {"draw-spinning.png"},
+        {"prize-card-hint.png"},
+        {"lobby-team-again-hint.png"},
+        {"team-pet-tab-hint.png"},
+        {"team-pet-hint.png"},
+        {"team-pet-back-hint.png", kPanelShare},
+        {"lobby-done.png"},
+        {"paid-run.png"},
+        {"package-offer.png"},
+        {"short-run-offer.png", kNumberShare},
+        {"lobby-again.png"},
+    };
+    checkShots(screens);
 }
 
 }  // namespace
