@@ -69,7 +69,7 @@ TEST_F(FromTheLobby, TheTutorialsDrawRunsFromTheLobbyBackToItsTeamButton) {
     EXPECT_EQ(overlayOn(lobby), "newbie_text_13") << "the lobby shows the next step at once";
     EXPECT_EQ(settings()->getIntegerForKey(GlobalData::kGuideStepSetting), GuideStep::TeamAgain);
     restart();
-    EXPECT_TRUE(db()->getPetLockByIndex(140009 - 140002)) << "the tutorial's new partner is kept";
+    EXPECT_TRUE(db()->getPetLockByIndex(140009 - 140001)) << "the tutorial's new partner is kept";
     EXPECT_EQ(diamonds(), 0);
 }
 
