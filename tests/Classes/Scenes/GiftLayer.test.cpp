@@ -15,6 +15,7 @@
 #include "engine/storage/FileUtils.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/ImageView.h"
+#include "engine/ui/ListView.h"
 #include "engine/ui/WidgetSearch.h"
 #include "tests/support/Labels.h"
 #include "tests/support/MenuFixture.h"
@@ -234,17 +235,30 @@ TEST_F(LoginGift, AClaimGrantsTodaysRewardRecordsTheDayAndSaves) {
     }
 }
 
-TEST_F(LoginGift, AClaimRefreshesTheLobbysWallet) {
+TEST_F(LoginGift, AClaimRefreshesTheLobbysWalletOrPropCounts) {
     state()->guideStep = 100;
     db()->setDailyBonusTime(kNow, true);  // taken today: the lobby opens no gift of its own
     runScene(ReadyScene::scene());
     auto* lobby = runningScreen<ReadyScene>();
     ASSERT_NE(lobby, nullptr);
+
     db()->ResetDailyBonusDay();  // day 1: coins
     GiftLayer* gift = open(lobby);
     ASSERT_NE(gift, nullptr);
     tapOn(claimButton(gift));
     EXPECT_EQ(lobby->getTopBar().getCoinLabel()->getString(), std::to_string(money()[1]));
+    gift->removeFromParent();
+
+    claimedDays(0);  // the claim made day 2 today's: a shield, prop index 3
+    gift = open(lobby);
+    ASSERT_NE(gift, nullptr);
+    tapOn(claimButton(gift));
+    engine::Node* card = lobby->getPropList()->getItem(3)->getChildByName("ready_ditu");
+    ASSERT_NE(card, nullptr);
+    auto* count = dynamic_cast<engine::Label*>(card->getChildByTag(2015));
+    ASSERT_NE(count, nullptr);
+    EXPECT_TRUE(count->isVisible());
+    EXPECT_EQ(count->getString(), std::to_string(prop(3)));
 }
 
 TEST_F(LoginGift, TheClaimButtonActsOnce) {
