@@ -10,6 +10,7 @@
 #include "Scenes/GameScene.h"
 #include "Scenes/GiftLayer.h"
 #include "Scenes/GuideTouchLayer.h"
+#include "Scenes/OfferLayer.h"
 #include "Scenes/PopLayer.h"
 #include "Scenes/ReadyScene.h"
 #include "Scenes/SelectScene.h"
@@ -95,6 +96,32 @@ TEST_F(LobbyTutorial, EachStepShowsStoresAndSendsWhatItsRowSays) {
         EXPECT_EQ(storedStep(), c.stored);
         EXPECT_EQ(state()->guideStep, c.stepAfter);
         EXPECT_EQ(bridge().events, c.events);
+    }
+}
+
+TEST_F(LobbyTutorial, FromTheTitleTheLandPackageGreetsOnlyAtTheStepsThatCheckTheGift) {
+    struct Case {
+        int step;
+        bool fromTitle;
+        bool landPackage;
+        bool flagAfter;  // still from the title, for the next gift check
+    };
+    const Case cases[] = {
+        {0, true, false, true}, {1, true, false, true},   {4, true, true, false},
+        {5, true, false, true}, {100, true, true, false}, {100, false, false, false},
+    };
+    giftTakenToday(true);
+    for (const Case& c : cases) {
+        SCOPED_TRACE("step " + std::to_string(c.step) + (c.fromTitle ? ", from the title" : ""));
+        state()->cameFromTitle = c.fromTitle;
+        ReadyScene* lobby = open(c.step);
+        ASSERT_NE(lobby, nullptr);
+        std::vector<OfferLayer*> offers = childrenOf<OfferLayer>(lobby);
+        ASSERT_EQ(offers.size(), c.landPackage ? 1u : 0u);
+        if (c.landPackage) {
+            EXPECT_EQ(offers[0]->getOffer(), 1);
+        }
+        EXPECT_EQ(state()->cameFromTitle, c.flagAfter);
     }
 }
 
