@@ -54,6 +54,8 @@ public:
         db->getMoney(sweets, coins, diamonds);
         db->setMoney(kSweetsAfterARun - sweets, 0, 0);
         db->setSweetTime(kFixedClock - 100);
+        // The day's login gift taken: its dialog would cover the lobby being measured.
+        db->setDailyBonusTime(kFixedClock - 100, true);
         if (surface) engine::Director::getInstance()->runWithScene(engine::Scene::create());
     }
     ~MenuSession() {
