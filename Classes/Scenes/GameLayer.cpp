@@ -109,9 +109,6 @@ bool GameLayer::init() {
 void GameLayer::loadLayer() {
     srand48(static_cast<long>(GameClock::now()));
     paused = false;
-    runMode = RunMode::Normal;
-    bonusReady = false;
-    bossWarning = false;
     bossRoll = BossRoll();
     addArmatureFileInfo();
     GlobalData::getInstance()->resetGlobalNum();
@@ -125,11 +122,9 @@ void GameLayer::loadLayer() {
     DBManager::getInstance()->getMapStringLevel(theme, course);
     startCourse(theme, std::move(course));
     GameUILayer* hud = GameScene::shareUILayer();
-    if (hud && hud->isTutorialRun()) {
-        runMode = RunMode::Tutorial;
-        hud->dimAllUI();
-    }
-    courseMode = runMode;
+    const bool tutorial = hud && hud->isTutorialRun();
+    specialMaps.startRun(tutorial ? RunMode::Tutorial : RunMode::Normal);
+    if (tutorial) hud->dimAllUI();
 
     createMap();
     if (BackgroundLayer* background = GameScene::shareBackgroundLayer())
@@ -221,14 +216,13 @@ void GameLayer::update(float dt) {
 }
 
 void GameLayer::rollForBoss() {
-    if (runMode != RunMode::Normal || bonusReady) return;
+    if (!specialMaps.mayRollForBoss()) return;
     const Role* runner = getRole();
     if (runner && (runner->getStartFlyTrue() || runner->getDeathFlyTrue())) return;
     if (bossRoll.roll(GlobalData::getInstance()->runDistance, coursePlan.isSecondHalfPending()) !=
         BossRoll::Outcome::Won)
         return;
-    runMode = RunMode::Boss;
-    bossWarning = true;
+    specialMaps.bossRollWon();
 }
 
 void GameLayer::updateSpeedTier() {
@@ -285,7 +279,7 @@ void GameLayer::updateScreen(float dt) {
         setPositionX(getPositionX() - static_cast<float>(speed));
         if (BackgroundLayer* background = GameScene::shareBackgroundLayer()) background->update(dt);
     }
-    if (runMode == RunMode::Normal || runMode == RunMode::Tutorial) {
+    if (const RunMode mode = getRunMode(); mode == RunMode::Normal || mode == RunMode::Tutorial) {
         GlobalData::getInstance()->pixelDistance += static_cast<float>(speed);
     }
     spawnTeamPickups();

@@ -5,6 +5,7 @@
 #include <list>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "Scenes/BossRoll.h"
@@ -12,6 +13,7 @@
 #include "Scenes/CoursePlan.h"
 #include "Scenes/RunMode.h"
 #include "Scenes/RunnerTeam.h"
+#include "Scenes/SpecialMaps.h"
 #include "Scenes/TutorialLifts.h"
 #include "engine/base/Ref.h"
 #include "engine/base/Value.h"
@@ -109,10 +111,13 @@ public:
     static void addNotification();
 
     // --- read accessors ------------------------------------------------------------
-    RunMode getRunMode() const { return runMode; }
-    bool roleIsinBossMap() const { return runMode == RunMode::Boss; }
-    bool roleIsinBonusMap() const { return runMode == RunMode::Bonus; }
-    bool isReadyForBonusMap() const { return bonusReady; }
+    RunMode getRunMode() const { return specialMaps.getRunMode(); }
+    bool roleIsinBossMap() const { return getRunMode() == RunMode::Boss; }
+    bool roleIsinBonusMap() const { return getRunMode() == RunMode::Bonus; }
+    bool isReadyForBonusMap() const { return specialMaps.isBonusReady(); }
+    /// Where the run is between its courses and the boss and bonus maps (tests move it
+    /// through its transitions without the scene work the layer does for them).
+    SpecialMaps& getSpecialMaps() { return specialMaps; }
     int getRunTheme() const { return coursePlan.getTheme(); }
     /// Which map comes next (tests read its counts and move it on).
     CoursePlan& getCoursePlan() { return coursePlan; }
@@ -120,6 +125,9 @@ public:
     /// The run's boss roll (the benchmark calls its boss through it).
     BossRoll& getBossRoll() { return bossRoll; }
     float getCourseEnd() const { return courseEnd; }
+    /// The next map is laid at layer x `x`; the frame step extends the course once
+    /// the course end comes within kCourseLead of the screen's right edge.
+    void setCourseEnd(float x) { courseEnd = x; }
     /// Points per frame the world scrolls by: the current runner's integer speed; the
     /// start speed while the run has no runner.
     int getScrollSpeed() const;
@@ -139,6 +147,8 @@ public:
     /// Map objects waiting to become actors, oldest first; the frame step spawns at
     /// most five a frame from the front.
     const std::deque<engine::ValueMap>& getPendingSpawns() const { return pendingSpawns; }
+    /// Queues a map object (x in layer coordinates) to become an actor, as laying a map does.
+    void queueSpawn(engine::ValueMap object) { pendingSpawns.push_back(std::move(object)); }
     const std::vector<engine::Sprite*>& getBridgePieces() const { return ground.getBridgePieces(); }
     /// The course's solid ground (tests lay their own platforms and bridges on it).
     CourseGround& getGround() { return ground; }
@@ -150,14 +160,12 @@ protected:
     template <class T, class... Args>
     friend T* engine::createObject(Args&&... args);
 
+private:
     // Run state.
     bool paused = false;      ///< while true the frame step does nothing
     bool scrollStop = false;  ///< the tutorial finish has arrived: course and background stand still
     engine::Size screenSize;
-    RunMode runMode = RunMode::Normal;
-    RunMode courseMode = RunMode::Normal;  ///< the course a bonus course returns to: Normal or Tutorial
-    bool bonusReady = false;
-    bool bossWarning = false;  ///< the boss map was rolled and its warning phase runs
+    SpecialMaps specialMaps;
     BossRoll bossRoll;
     int speedTier = 0;         ///< 0, 1 or 2: gates the speed-ups
 
@@ -171,7 +179,6 @@ protected:
     CourseGround ground{*this, blocks};
     float courseEnd = 0;  ///< layer x at which the next map is laid
 
-private:
     void rollForBoss();
     void updateSpeedTier();
     void speedUp();
@@ -312,17 +319,13 @@ public:
     /// bursting out at `position`, filed as a prop; any other kind makes nothing.
     void createGiftMonster(int kind, const engine::Vec2& position);
     /// The way back after the boss died runs (set by bossDeadGift).
-    bool isBossLeaving() const { return bossLeaving; }
+    bool isBossLeaving() const { return specialMaps.isLeaving(); }
     /// The run's pet, or null.
     Pet* getPet() const;
     /// Creates the pet of `petId` (140001..140009), adds it at kPetZ and keeps it for the
     /// run, in place of any earlier one; any other id (no pet selected) leaves the run
     /// without a pet. Returns the pet or null.
     Pet* loadPet(int petId);
-
-protected:
-    bool bossLeaving = false;  ///< the way back after the boss died runs
-    float bossLeaveTimer = 0;  ///< seconds of the way back so far
 
 private:
     engine::RefPtr<engine::Node> livePet;  ///< the pet, also a child of the layer
@@ -380,10 +383,8 @@ public:
     /// benchmark hand it their own.
     void setTeam(const std::array<Role*, kTeamSlots>& runners);
 
-protected:
-    int teamPickupMark = 0;  ///< 0, then 200 and 600 after the scrolling's two team pickups
-
 private:
+    int teamPickupMark = 0;  ///< 0, then 200 and 600 after the scrolling's two team pickups
     void loadTeam();
     /// Frame-step tests of a runner pushed off the left edge or fallen below the screen.
     void checkRunnerOut();
@@ -409,11 +410,9 @@ public:
     /// The giant's shake of the world: y 0, then up 10 points in 0.1 s and down again,
     /// forever; a shake already running starts over instead of adding a second.
     void shakeWorld();
-    static constexpr float kBossWarningShowsAt = 3.5f;  ///< seconds of unpaused run after the boss roll
-    static constexpr float kBossMapBeginsAt = 6;        ///< seconds of unpaused run after the boss roll
-    static constexpr float kBossLeaveDelay = 5;         ///< seconds of unpaused run after bossDeadGift
-    /// The boss timers: the warning layout, the boss map's start, the way back after the
-    /// boss died. Part of every unpaused frame step; does nothing outside the boss map.
+    /// The boss timers (SpecialMaps::step): the warning layout, the boss map's start, the
+    /// way back after the boss died. Part of every unpaused frame step; does nothing
+    /// outside the boss map.
     void playEffectInMap(float dt);
     /// Starts the fight at the screen's left edge: fresh course, boss background, the boss
     /// at 0.8 of the screen's width and height, the runner dashing for 1 s.
@@ -426,17 +425,13 @@ public:
     void animationEvent(engine::Armature* armature, engine::MovementEventType type, const std::string& movement);
     /// Removes `node` from its parent; the end step of action sequences. Null is ignored.
     static void removeNodeInScene(engine::Node* node);
-    bool isBossWarningUp() const { return bossWarning; }
+    bool isBossWarningUp() const { return specialMaps.isWarningUp(); }
     /// The warning layout was put up in the current warning phase.
-    bool isBossWarningShown() const { return bossWarningShown; }
+    bool isBossWarningShown() const { return specialMaps.isWarningShown(); }
     /// The bonus banner (kept by the layer, on the running scene only while it shows), or null.
     engine::Armature* getBonusBanner() const { return bonusBanner.get(); }
     /// The speed-up banner, likewise.
     engine::Armature* getSpeedUpBanner() const { return speedUpBanner.get(); }
-
-protected:
-    float bossWarningTimer = 0;     ///< seconds since the boss roll, while the warning runs
-    bool bossWarningShown = false;  ///< the warning layout is up in this warning phase
 
 private:
     /// The white full-screen flash that marks a change of map.

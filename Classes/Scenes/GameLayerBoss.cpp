@@ -60,31 +60,23 @@ void GameLayer::bossDeadGift(const engine::Vec2& position) {
         if (RandomSource::next() % kOddsRange > gift.odds) continue;
         for (int i = 0; i < gift.number; ++i) createGiftMonster(gift.type, position);
     }
-    bossLeaving = true;
-    bossLeaveTimer = 0;
+    specialMaps.bossDied();
 }
 
 void GameLayer::playEffectInMap(float dt) {
-    if (runMode != RunMode::Boss) return;
-    if (bossWarning) {
-        bossWarningTimer += dt;
-        if (bossWarningTimer >= kBossMapBeginsAt) {
-            bossWarning = false;
-            bossWarningTimer = 0;
-            bossWarningShown = false;
-            enterBossMap();
-        } else if (bossWarningTimer >= kBossWarningShowsAt && !bossWarningShown) {
-            bossWarningShown = true;
+    switch (specialMaps.step(dt)) {
+        case SpecialMaps::Due::ShowWarning:
             showBossWarning();
-        }
-        return;
+            break;
+        case SpecialMaps::Due::BeginBossMap:
+            enterBossMap();
+            break;
+        case SpecialMaps::Due::LeaveBossMap:
+            levelBossMap();
+            break;
+        case SpecialMaps::Due::Nothing:
+            break;
     }
-    if (!bossLeaving) return;
-    bossLeaveTimer += dt;
-    if (bossLeaveTimer < kBossLeaveDelay) return;
-    levelBossMap();
-    bossLeaving = false;
-    bossLeaveTimer = 0;
 }
 
 void GameLayer::showBossWarning() {
@@ -112,8 +104,7 @@ void GameLayer::showBossWarning() {
 
 void GameLayer::enterBossMap() {
     flash();
-    bossLeaving = false;
-    bossLeaveTimer = 0;
+    specialMaps.bossMapBegun();
     clearNowMap();
     courseEnd = -getPositionX();
     coursePlan.beginSpecialCourse();

@@ -114,7 +114,7 @@ void GameLayer::gamePause() {
     pause();
     if (Role* runner = getRole()) runner->rolePause();
     if (Pet* pet = getPet()) pet->petPause();
-    if (runMode == RunMode::Boss) {
+    if (roleIsinBossMap()) {
         if (auto* boss = dynamic_cast<Monster*>(getChildByTag(Boss::kLayerTag))) boss->pauseMonster();
     }
     for (Monster* actor : monsters) actor->pauseMonster();
@@ -126,7 +126,7 @@ void GameLayer::gameResume() {
     resume();
     if (Role* runner = getRole()) runner->roleResume();
     if (Pet* pet = getPet()) pet->petResume();
-    if (runMode == RunMode::Boss) {
+    if (roleIsinBossMap()) {
         if (auto* boss = dynamic_cast<Monster*>(getChildByTag(Boss::kLayerTag))) boss->resumeMonster();
     }
     for (Monster* actor : monsters) actor->resumeMonster();
@@ -140,9 +140,7 @@ bool GameLayer::isRunnerDead() const {
 
 void GameLayer::restartGuide() {
     srand48(static_cast<long>(GameClock::now()));
-    runMode = RunMode::Tutorial;
-    // A bonus map reached in the replay returns to the tutorial course.
-    courseMode = RunMode::Tutorial;
+    specialMaps.replayTutorial();
     GlobalData::getInstance()->resetGlobalNum();
     coursePlan.beginSpecialCourse();
     coursePlan.restartTutorial();

@@ -33,7 +33,7 @@ constexpr int kGateLeastBonus = 1;
 
 void GameLayer::kickMonsterCallBack(engine::Node* node) {
     if (!node) return;
-    if (runMode == RunMode::Bonus) {
+    if (roleIsinBonusMap()) {
         const long coins = RandomSource::next() % kMostKickCoins + 1;
         for (long i = 0; i < coins; ++i) createFlyMonsters(Monster::BounceGold, node->getPosition());
     }

@@ -37,10 +37,10 @@ void dropAllNodes(List& nodes) {
 }  // namespace
 
 void GameLayer::createMap() {
-    const CoursePlan::Next next = coursePlan.next(runMode, bossWarning);
+    const CoursePlan::Next next = coursePlan.next(getRunMode(), isBossWarningUp());
     switch (next.step) {
         case CoursePlan::Next::Step::Lay:
-            if (runMode == RunMode::Boss && !bossWarning) orderBossEscape();
+            if (roleIsinBossMap() && !isBossWarningUp()) orderBossEscape();
             generateMap(next.file);
             break;
         case CoursePlan::Next::Step::TutorialOver:
@@ -81,12 +81,12 @@ void GameLayer::generateMap(const std::string& fileName) {
         } else if (type == kBridge) {
             ground.addLatentBridge(CourseSurface::fromObject(object, courseEnd));
         } else if (Monster::isBlock(type)) {
-            pendingSpawns.push_back(shifted(object, courseEnd));
+            queueSpawn(shifted(object, courseEnd));
         }
     }
     if (const engine::TmxObjectGroup* monster = map->getObjectGroup("monster")) {
         for (const engine::ValueMap& object : monster->objects) {
-            if (engine::valueAt(object, "type").asInt() != 0) pendingSpawns.push_back(shifted(object, courseEnd));
+            if (engine::valueAt(object, "type").asInt() != 0) queueSpawn(shifted(object, courseEnd));
         }
     }
     map->setPosition(courseEnd, 0);

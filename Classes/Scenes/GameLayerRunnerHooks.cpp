@@ -20,7 +20,7 @@ constexpr float kShakeTime = 0.1f;  // seconds each way
 }  // namespace
 
 void GameLayer::enterBnousMap() {
-    runMode = RunMode::Bonus;
+    specialMaps.bonusEntered();
     clearNowMap();
     GlobalData::getInstance()->bonusProgress = 0;
     if (GameUILayer* hud = GameScene::shareUILayer()) hud->updateBnousProgress(0);
@@ -51,13 +51,7 @@ void GameLayer::shakeWorld() {
 void GameLayer::levelBossMap() {
     flash();
     if (engine::Node* boss = getChildByTag(Boss::kLayerTag)) boss->removeFromParentAndCleanup(true);
-    runMode = RunMode::Normal;
-    bossWarning = false;
-    bossWarningTimer = 0;
-    bossWarningShown = false;
-    // A way back cut short by the runner's death does not run on in the normal course.
-    bossLeaving = false;
-    bossLeaveTimer = 0;
+    specialMaps.bossMapLeft();
     clearNowMap();
     courseEnd = -getPositionX();
     coursePlan.beginSpecialCourse();

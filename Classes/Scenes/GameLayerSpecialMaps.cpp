@@ -59,7 +59,7 @@ void GameLayer::animationEvent(engine::Armature* armature, engine::MovementEvent
 }
 
 void GameLayer::readyForBonusMap() {
-    bonusReady = true;
+    specialMaps.bonusEarned();
     dashOntoFreshCourse();
     showBanner(bonusBanner.get(), engine::Vec2(screenSize.width / 2, screenSize.height / 2), kBonusBannerZ,
                kBonusMovement);
@@ -67,10 +67,9 @@ void GameLayer::readyForBonusMap() {
 
 void GameLayer::levelBnousMap() {
     flash();
-    bonusReady = false;
     // Back to the course the bonus interrupted; a replayed tutorial keeps its tutorial
     // course, though its tutorial step is no longer 0.
-    runMode = courseMode;
+    specialMaps.bonusLeft();
     clearNowMap();
     courseEnd = -getPositionX();
     stopAllActions();  // the shake ends

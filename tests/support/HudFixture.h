@@ -19,8 +19,6 @@
 /// A game layer without its load sequence that records every command.
 class CommandRecorder : public GameLayer {
 public:
-    using GameLayer::runMode;
-
     static CommandRecorder* create() { return engine::createObject<CommandRecorder>(); }
     bool init() override { return engine::Layer::init(); }
 

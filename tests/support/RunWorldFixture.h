@@ -14,17 +14,28 @@
 #include "engine/tilemap/TileMap.h"
 #include "tests/support/ServicesFixture.h"
 
-/// The game layer with its course state reachable, so that a test can put it in
-/// any run mode and course without playing there.
+/// Puts `layer` in `mode` by its special maps' own transitions, without the scene
+/// work the layer does for them: a fresh normal or tutorial run, the boss map's
+/// fight, or the bonus map (earned or not as it was).
+inline void putInRunMode(GameLayer* layer, RunMode mode) {
+    SpecialMaps& maps = layer->getSpecialMaps();
+    switch (mode) {
+        case RunMode::Normal:
+        case RunMode::Tutorial:
+            maps.startRun(mode);
+            break;
+        case RunMode::Boss:
+            maps.bossMapBegun();
+            break;
+        case RunMode::Bonus:
+            maps.bonusEntered();
+            break;
+    }
+}
+
+/// The game layer with the laid course readable by file name and maps laid on request.
 class CourseHarness : public GameLayer {
 public:
-    using GameLayer::bonusReady;
-    using GameLayer::bossWarning;
-    using GameLayer::courseEnd;
-    using GameLayer::courseMode;
-    using GameLayer::runMode;
-    using GameLayer::speedTier;
-
     static CourseHarness* create() { return engine::createObject<CourseHarness>(); }
 
     /// File name of every map on the course, in laying order.

@@ -51,7 +51,7 @@ protected:
     /// A new layer in place of the fixture's, with nothing on it.
     void freshLayer() {
         layer->removeFromParent();
-        layer = SpawnHarness::create();
+        layer = CourseHarness::create();
         scene->addChild(layer);
         layer->startCourse(1, "0");
         layer->unscheduleUpdate();
@@ -288,7 +288,7 @@ TEST_F(BossFight, DropsItsPrizesFiveSecondsAfterDeathAndRemovesItself) {
         SCOPED_TRACE(c.draw);
         drawAlways(c.draw);
         freshLayer();
-        layer->runMode = RunMode::Boss;
+        putInRunMode(layer, RunMode::Boss);
         Boss* boss = landedBoss();
         engine::RefPtr<Boss> watch(boss);
         for (int i = 0; i < 3; ++i) boss->BombForBoss();
@@ -343,7 +343,7 @@ TEST_F(BossFight, ARemovedBossIsNotTouchedAgain) {
 }
 
 TEST_F(BossFight, EscapesByRisingCirclingTwiceAndFlyingAway) {
-    layer->runMode = RunMode::Boss;
+    putInRunMode(layer, RunMode::Boss);
     Boss* boss = landedBoss();
     boss->scheduleUpdate();
     boss->setBossState(Boss::BState::Escape);
@@ -375,7 +375,7 @@ TEST_F(BossFight, EscapesByRisingCirclingTwiceAndFlyingAway) {
 }
 
 TEST_F(BossFight, TheThirdBombKillsAnEscapingBossAndStopsItsFlight) {
-    layer->runMode = RunMode::Boss;
+    putInRunMode(layer, RunMode::Boss);
     Boss* boss = landedBoss();
     boss->scheduleUpdate();
     boss->setBossState(Boss::BState::Escape);

@@ -78,7 +78,7 @@ protected:
     /// Lays run-in, chunk and run-out, spawns the course actors and runs the chunk at `speed`.
     Run runChunk(const Chunk& chunk, int speed) {
         layer = startLayer(chunk.theme, "0");
-        layer->runMode = chunk.mode;
+        putInRunMode(layer, chunk.mode);
         const std::string flat = mapFile("start" + std::to_string(chunk.theme) + "1");
         layer->generateMap(flat);
         const float chunkStart = layer->getCourseEnd();

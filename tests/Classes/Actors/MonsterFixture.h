@@ -13,17 +13,11 @@
 #include "engine/render/Sprite.h"
 #include "tests/support/RunWorldFixture.h"
 
-class SpawnHarness : public CourseHarness {
-public:
-    using GameLayer::pendingSpawns;
-    static SpawnHarness* create() { return engine::createObject<SpawnHarness>(); }
-};
-
 class MonsterFixture : public RunWorldFixture {
 protected:
     void SetUp() override {
         RunWorldFixture::SetUp();
-        layer = SpawnHarness::create();  // loads the run's animations and sprite sheets
+        layer = CourseHarness::create();  // loads the run's animations and sprite sheets
         scene->addChild(layer);
         layer->startCourse(1, "0");
         layer->unscheduleUpdate();
@@ -66,7 +60,7 @@ protected:
         return nullptr;
     }
 
-    SpawnHarness* layer = nullptr;
+    CourseHarness* layer = nullptr;
     float speed = 0;    // points per frame
     float runnerX = 0;  // layer coordinates
     engine::Size screen;

@@ -39,7 +39,7 @@ TEST_F(MonsterMotions, AGhostIsTimedToMeetTheRunnerAtItsBulletPoint) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        layer->runMode = c.bossMap ? RunMode::Boss : RunMode::Normal;
+        putInRunMode(layer, c.bossMap ? RunMode::Boss : RunMode::Normal);
         const engine::Vec2 point(runnerX + c.pointAhead, 100);
         DynamicMonster* ghost = DynamicMonster::create(Monster::Ghost);
         ghost->setBulletPoint(point);
@@ -311,7 +311,7 @@ TEST_F(MonsterMotions, AGiftBurstsLandsThenRisesAndBobs) {
 }
 
 TEST_F(MonsterMotions, AGroundMonsterInTheBonusMapDropsOnceTheRunnerComesNear) {
-    layer->runMode = RunMode::Bonus;
+    putInRunMode(layer, RunMode::Bonus);
     addGround(100);
     StaticMonster* boar = StaticMonster::create(Monster::GroundMonster);
     place(boar, engine::Vec2(runnerX + 1001, 200));

@@ -142,7 +142,7 @@ TEST_F(MonsterPause, APausedMovingObjectStandsStillAndItsTimeStandsToo) {
 }
 
 TEST_F(MonsterPause, ADroppingGroundMonsterKeepsFallingWhilePaused) {
-    layer->runMode = RunMode::Bonus;
+    putInRunMode(layer, RunMode::Bonus);
     addGround(0);
     StaticMonster* boar = place(StaticMonster::create(Monster::GroundMonster), engine::Vec2(runnerX + 100, 300));
     boar->pauseMonster();

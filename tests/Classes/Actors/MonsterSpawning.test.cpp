@@ -196,7 +196,7 @@ TEST_F(MonsterSpawning, ABulletStarts600PointsBeyondItsPointWithAnArrowAtTheRigh
 }
 
 TEST_F(MonsterSpawning, TheFrameStepHandsOnAtMostFivePendingSpawnsOldestFirst) {
-    for (int i = 0; i < 7; ++i) layer->pendingSpawns.push_back(mapObject(11, 100.0f * i, 0));
+    for (int i = 0; i < 7; ++i) layer->queueSpawn(mapObject(11, 100.0f * i, 0));
     layer->spawnPendingMonsters();
     EXPECT_EQ(layer->getPendingSpawns().size(), 2u);
     ASSERT_EQ(layer->getPropsList().size(), 5u);
@@ -210,7 +210,7 @@ TEST_F(MonsterSpawning, TheFrameStepHandsOnAtMostFivePendingSpawnsOldestFirst) {
     EXPECT_EQ(layer->getPropsList().size(), 7u);
 
     // The layer's own frame step drains them too (and lays the course's first map).
-    layer->pendingSpawns.push_back(mapObject(15, 100, 0));
+    layer->queueSpawn(mapObject(15, 100, 0));
     layer->scheduleUpdate();
     stepFrames(1);
     ASSERT_FALSE(layer->getMonstersList().empty());

@@ -194,7 +194,7 @@ TEST_F(RoleContact, AMonsterKickedInTheBonusMapBurstsIntoGold) {
         SCOPED_TRACE(testing::Message() << static_cast<int>(c.mode) << " draw " << c.draw);
         drawAlways(c.draw);
         layer->getPropsList().clear();
-        layer->runMode = c.mode;
+        putInRunMode(layer, c.mode);
         runner->invincible = true;
         Monster* monster = putMonster(Monster::Stab);
         runner->examRoleCollisionWithMonsters();
@@ -299,8 +299,8 @@ TEST_F(RoleContact, ASpringEndsADashAsTheDashsOwnEndDoes) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         layer->getMonstersList().clear();
-        layer->runMode = RunMode::Normal;
-        layer->bonusReady = c.bonusReady;
+        putInRunMode(layer, RunMode::Normal);
+        if (c.bonusReady) layer->getSpecialMaps().bonusEarned();
         runner->setRoleState(PState::Running, -1);
         runner->animationIndex = RunnerHarness::BodyPose::None;  // as after a frame on the ground
         runner->setPosition(run_rules::kRunnerScreenShare * 960 - layer->getPositionX(), 300);
@@ -444,7 +444,7 @@ TEST_F(RoleContact, CoinsSweetsAndMarkersPayAndLeaveTheirEffect) {
         for (int effect : {Monster::MoneyEffect, Monster::MoneyEffect3}) {
             for (Monster* old : childrenOfKind(effect)) old->removeFromParent();
         }
-        layer->bonusReady = true;  // keeps the gauge out of this
+        layer->getSpecialMaps().bonusEarned();  // keeps the gauge out of this
         runner->coinCount = 4;
         global()->scoreBonusTotal = 50;
         global()->runScore = 0;
@@ -512,7 +512,7 @@ TEST_F(RoleContact, TheBonusGaugeFillsWithSweetsToItsGoal) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        layer->bonusReady = false;
+        putInRunMode(layer, RunMode::Normal);  // the bonus map not earned
         runner->setRoleState(PState::Running, -1);
         runner->info.earlyBonus = c.early;
         runner->startFly = c.startDash;
@@ -614,11 +614,11 @@ TEST_F(RoleContact, PowerUpsStartOnlyWhenNotAlreadyRunning) {
 
     // A dash prop from the ground dashes for the role's dash time, but not in the bonus map.
     runner->setRoleState(PState::Running, -1);
-    layer->runMode = RunMode::Bonus;
+    putInRunMode(layer, RunMode::Bonus);
     putProp(Monster::FlyProp);
     runner->examRoleCollisionWithProps();
     EXPECT_EQ(runner->getState(), PState::Running);
-    layer->runMode = RunMode::Normal;
+    putInRunMode(layer, RunMode::Normal);
     putProp(Monster::FlyProp);
     runner->examRoleCollisionWithProps();
     EXPECT_EQ(runner->getState(), PState::Fly);

@@ -326,7 +326,7 @@ TEST_F(RolePhysics, DeathsTurnIntoReviveDashesUntilNoneIsLeft) {
         SCOPED_TRACE(c.what);
         layer = nullptr;
         standingRunner();
-        layer->runMode = c.mode;
+        putInRunMode(layer, c.mode);
         runner->info.reviveFlyCount = c.reviveDashes;
         int dashes = 0;
         for (int death = 0; death <= c.dashesExpected; ++death) {

@@ -80,7 +80,7 @@ TEST_F(RoleTimers, TheGiantEndsAfterItsTimeClearingTheScreenAndShrinking) {
 
 TEST_F(RoleTimers, TheGiantOfTheBonusMapLastsAsLongAsTheMap) {
     runner->info.giantTime = 1;
-    layer->runMode = RunMode::Bonus;
+    putInRunMode(layer, RunMode::Bonus);
     runner->setRoleInbInvincible(true);
     frame(framesOf(3));
     EXPECT_TRUE(runner->invincible);

@@ -15,17 +15,6 @@ namespace {
 
 using PState = Role::PState;
 
-/// The course harness with the boss timers reachable.
-class SpecialMapsHarness : public CourseHarness {
-public:
-    using GameLayer::bossLeaveTimer;
-    using GameLayer::bossLeaving;
-    using GameLayer::bossWarningShown;
-    using GameLayer::bossWarningTimer;
-
-    static SpecialMapsHarness* create() { return engine::createObject<SpecialMapsHarness>(); }
-};
-
 /// The bear, which a test can make a giant of the invincible prop.
 class TestRunner : public Role {
 public:
@@ -47,22 +36,21 @@ protected:
 
 class SpecialMaps : public RunWorldFixture {
 protected:
-    SpecialMapsHarness* startMaps(int theme, const std::string& course) {
-        SpecialMapsHarness* layer = SpecialMapsHarness::create();
+    CourseHarness* startMaps(int theme, const std::string& course) {
+        CourseHarness* layer = CourseHarness::create();
         scene->addChild(layer);
         layer->startCourse(theme, course);
         return layer;
     }
-    static TestRunner* addRunner(SpecialMapsHarness* layer) {
+    static TestRunner* addRunner(CourseHarness* layer) {
         TestRunner* runner = TestRunner::create();
         layer->setTeam({runner, nullptr, nullptr});
         return runner;
     }
     /// A layer in its boss warning phase, course laid with warning maps from now on.
-    SpecialMapsHarness* warningLayer() {
-        SpecialMapsHarness* layer = startMaps(1, std::string(81, '1'));
-        layer->runMode = RunMode::Boss;
-        layer->bossWarning = true;
+    CourseHarness* warningLayer() {
+        CourseHarness* layer = startMaps(1, std::string(81, '1'));
+        layer->getSpecialMaps().bossRollWon();
         return layer;
     }
     engine::Node* warningLayout() const { return scene->getChildByTag(GameLayer::kBossWarningTag); }
@@ -113,7 +101,7 @@ TEST_F(SpecialMaps, WarningAt3Point5AndBossMapAt6SecondsOfUnpausedRun) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         director().setAnimationInterval(c.frameSeconds);
-        SpecialMapsHarness* layer = warningLayer();
+        CourseHarness* layer = warningLayer();
         int unpaused = 0, pausesLeft = c.pausedFrames;
         int warningAt = -1, bossAt = -1;
         while (bossAt < 0 && unpaused < 1000) {
@@ -154,7 +142,7 @@ TEST_F(SpecialMaps, WarningAt3Point5AndBossMapAt6SecondsOfUnpausedRun) {
 
 TEST_F(SpecialMaps, TheWarningLayoutIsCentredAboveTheWorldAndShownOnce) {
     director().setAnimationInterval(0.125);
-    SpecialMapsHarness* layer = warningLayer();
+    CourseHarness* layer = warningLayer();
     stepFrames(28);  // 3.5 s
     engine::Node* warning = warningLayout();
     ASSERT_NE(warning, nullptr);
@@ -180,9 +168,9 @@ TEST_F(SpecialMaps, ARunnerWhoDiesDuringTheWarningLeavesTheBossMapBeforeItBegan)
     };
     for (const Case& c : {Case{"before the layout", 120}, Case{"after the layout", 240}}) {
         SCOPED_TRACE(c.what);
-        SpecialMapsHarness* layer = warningLayer();
+        CourseHarness* layer = warningLayer();
         layer->setPositionX(0.2f * screenWidth() - 2000 * 64);
-        layer->courseEnd = -layer->getPositionX();
+        layer->setCourseEnd(-layer->getPositionX());
         TestRunner* runner = addRunner(layer);
         stepFrames(c.dieAfterFrames);
         ASSERT_TRUE(layer->roleIsinBossMap());
@@ -207,8 +195,7 @@ TEST_F(SpecialMaps, ARunnerWhoDiesDuringTheWarningLeavesTheBossMapBeforeItBegan)
 
         // The next warning phase shows its layout as usual.
         stepUntil([&] { return warningLayout() == nullptr; }, 400);
-        layer->runMode = RunMode::Boss;
-        layer->bossWarning = true;
+        layer->getSpecialMaps().bossRollWon();
         stepFrames(215);
         EXPECT_NE(warningLayout(), nullptr);
         layer->removeFromParent();
@@ -219,16 +206,18 @@ TEST_F(SpecialMaps, ARunnerWhoDiesDuringTheWarningLeavesTheBossMapBeforeItBegan)
 TEST_F(SpecialMaps, TheBossComesInAtItsScreenPlaceHoweverFarTheLayerScrolled) {
     for (float layerX : {0.0f, -1234.5f, -98765.0f}) {
         SCOPED_TRACE(layerX);
-        SpecialMapsHarness* layer = warningLayer();
+        CourseHarness* layer = warningLayer();
         layer->setPositionX(layerX);
-        layer->courseEnd = -layerX;
+        layer->setCourseEnd(-layerX);
         TestRunner* runner = addRunner(layer);
         layer->request(2);
         ASSERT_EQ(layer->getLaidMaps().size(), 2u);
         // A way back that an earlier boss map left unfinished does not carry over.
-        layer->bossLeaving = true;
-        layer->bossLeaveTimer = 4;
-        layer->bossWarning = false;
+        ::SpecialMaps& maps = layer->getSpecialMaps();
+        maps.bossMapBegun();
+        maps.bossDied();
+        ASSERT_EQ(maps.step(4), ::SpecialMaps::Due::Nothing);
+        ASSERT_TRUE(layer->isBossLeaving());
         const int flashesBefore = flashes();
 
         layer->enterBossMap();
@@ -238,9 +227,9 @@ TEST_F(SpecialMaps, TheBossComesInAtItsScreenPlaceHoweverFarTheLayerScrolled) {
         EXPECT_EQ(boss->getLocalZOrder(), GameLayer::kBossZ);
         EXPECT_EQ(boss->getBossState(), Boss::BState::JumpDown);
         EXPECT_FALSE(layer->isBossLeaving());
-        EXPECT_EQ(layer->bossLeaveTimer, 0);
+        EXPECT_EQ(maps.step(1), ::SpecialMaps::Due::Nothing) << "the old way back's last second leaves nothing due";
         EXPECT_TRUE(layer->getLaidMaps().empty()) << "the warning course went";
-        EXPECT_EQ(layer->courseEnd, -layerX);
+        EXPECT_EQ(layer->getCourseEnd(), -layerX);
         EXPECT_EQ(layer->getCoursePlan().getSpecialMapCount(), 0);
         EXPECT_EQ(runner->getState(), PState::Fly);
         EXPECT_EQ(flashes(), flashesBefore + 1);
@@ -262,9 +251,9 @@ TEST_F(SpecialMaps, TheWayBackStartsFiveSecondsOfUnpausedRunAfterTheBossDied) {
         SCOPED_TRACE(c.what);
         director().setAnimationInterval(0.125);
         state()->bossDeadGifts.clear();
-        SpecialMapsHarness* layer = startMaps(1, std::string(81, '1'));
+        CourseHarness* layer = startMaps(1, std::string(81, '1'));
         state()->runDistance = 3210;
-        layer->runMode = RunMode::Boss;
+        putInRunMode(layer, RunMode::Boss);
         layer->bossDeadGift(engine::Vec2(100, 100));
         ASSERT_TRUE(layer->isBossLeaving());
         int unpaused = 0, pausesLeft = c.pausedFrames;
@@ -290,8 +279,8 @@ TEST_F(SpecialMaps, TheWayBackStartsFiveSecondsOfUnpausedRunAfterTheBossDied) {
 TEST_F(SpecialMaps, AWayBackCutShortDoesNotEndTheNextBossMap) {
     director().setAnimationInterval(0.125);
     state()->bossDeadGifts.clear();
-    SpecialMapsHarness* layer = startMaps(1, std::string(81, '1'));
-    layer->runMode = RunMode::Boss;
+    CourseHarness* layer = startMaps(1, std::string(81, '1'));
+    putInRunMode(layer, RunMode::Boss);
     layer->addChild(Boss::create(Monster::Boss), GameLayer::kBossZ, Boss::kLayerTag);
     layer->bossDeadGift(engine::Vec2(100, 100));
     stepFrames(24);  // 3 s of the way back
@@ -299,7 +288,7 @@ TEST_F(SpecialMaps, AWayBackCutShortDoesNotEndTheNextBossMap) {
     EXPECT_EQ(bossOf(layer), nullptr) << "the boss goes with the boss map";
     EXPECT_FALSE(layer->isBossLeaving());
 
-    layer->runMode = RunMode::Boss;
+    layer->getSpecialMaps().bossRollWon();  // the next boss map
     layer->enterBossMap();
     stepFrames(48);  // 6 s
     EXPECT_TRUE(layer->roleIsinBossMap());
@@ -307,8 +296,8 @@ TEST_F(SpecialMaps, AWayBackCutShortDoesNotEndTheNextBossMap) {
 }
 
 TEST_F(SpecialMaps, PastTwentyFiveBossMapsTheBossIsToldToEscape) {
-    SpecialMapsHarness* layer = startMaps(1, "0");
-    layer->runMode = RunMode::Boss;
+    CourseHarness* layer = startMaps(1, "0");
+    putInRunMode(layer, RunMode::Boss);
     const std::vector<std::string> none = layer->request(3);  // no boss: nothing to tell
     ASSERT_EQ(none.size(), 3u);
     layer->getCoursePlan().beginSpecialCourse();
@@ -331,7 +320,7 @@ TEST_F(SpecialMaps, EarningTheBonusDashesIntoAGiantsShakingBonusMap) {
     for (const Case& c : {Case{"runner of normal size", false}, Case{"giant of the invincible prop", true}}) {
         SCOPED_TRACE(c.what);
         drawAlways(0);  // the same chunks every run
-        SpecialMapsHarness* layer = startMaps(1, std::string(81, '1'));
+        CourseHarness* layer = startMaps(1, std::string(81, '1'));
         TestRunner* runner = addRunner(layer);
         stepFrames(60);  // on the ground
         if (c.giantAlready) runner->becomeGiant();
@@ -376,9 +365,9 @@ TEST_F(SpecialMaps, EarningTheBonusDashesIntoAGiantsShakingBonusMap) {
 
 TEST_F(SpecialMaps, ADashEndingInsideTheBonusMapEntersItAgainFromItsFirstMap) {
     drawAlways(0);  // the same chunks every run
-    SpecialMapsHarness* layer = startMaps(1, std::string(81, '1'));
+    CourseHarness* layer = startMaps(1, std::string(81, '1'));
     TestRunner* runner = addRunner(layer);
-    layer->bonusReady = true;
+    layer->getSpecialMaps().bonusEarned();
     layer->enterBnousMap();
     stepFrames(60);  // grown, and running on the bonus course
     ASSERT_TRUE(layer->roleIsinBonusMap());
@@ -415,11 +404,11 @@ TEST_F(SpecialMaps, LeavingTheBonusMapReturnsToTheCourseItInterrupted) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        SpecialMapsHarness* layer = startMaps(1, "1" + std::string(80, '2'));
+        CourseHarness* layer = startMaps(1, "1" + std::string(80, '2'));
         switch (c.run) {
             case kFirstTutorial:
                 state()->guideStep = 0;
-                layer->runMode = layer->courseMode = RunMode::Tutorial;
+                putInRunMode(layer, RunMode::Tutorial);
                 layer->request(3);
                 break;
             case kReplayedTutorial:
@@ -432,7 +421,7 @@ TEST_F(SpecialMaps, LeavingTheBonusMapReturnsToTheCourseItInterrupted) {
                 layer->request(2);
                 break;
         }
-        layer->bonusReady = true;
+        layer->getSpecialMaps().bonusEarned();
         layer->enterBnousMap();
         std::vector<std::string> bonusMaps;
         for (int i = 1; i <= 11; ++i) bonusMaps.push_back("Maps/B1001" + std::to_string(i) + ".tmx");
@@ -447,11 +436,11 @@ TEST_F(SpecialMaps, LeavingTheBonusMapReturnsToTheCourseItInterrupted) {
 
 TEST_F(SpecialMaps, NoBossRollFromEarningTheBonusUntilItIsLeft) {
     drawAlways(0);  // every roll would succeed
-    SpecialMapsHarness* layer = startMaps(1, std::string(81, '1'));
+    CourseHarness* layer = startMaps(1, std::string(81, '1'));
     layer->request(2);
     state()->runDistance = 5000;
     auto extendOnce = [&] {
-        layer->courseEnd = -layer->getPositionX();
+        layer->setCourseEnd(-layer->getPositionX());
         stepFrames(1);
     };
     layer->readyForBonusMap();
@@ -470,7 +459,7 @@ TEST_F(SpecialMaps, NoBossRollFromEarningTheBonusUntilItIsLeft) {
 }
 
 TEST_F(SpecialMaps, ABannerShownAgainStartsOverOnOneParent) {
-    SpecialMapsHarness* layer = startMaps(1, std::string(81, '1'));
+    CourseHarness* layer = startMaps(1, std::string(81, '1'));
     engine::Armature* banner = layer->getBonusBanner();
     ASSERT_NE(banner, nullptr);
     layer->readyForBonusMap();
@@ -492,10 +481,9 @@ TEST_F(SpecialMaps, ABannerShownAgainStartsOverOnOneParent) {
     // The speed-up banner shares the completion handling.
     engine::Armature* speedUp = layer->getSpeedUpBanner();
     ASSERT_NE(speedUp, nullptr);
-    layer->runMode = RunMode::Normal;
-    layer->bonusReady = false;
+    putInRunMode(layer, RunMode::Normal);
     layer->startCourse(1, std::string(81, '2'));
-    layer->courseEnd = layer->getRunnerX() - 10;
+    layer->setCourseEnd(layer->getRunnerX() - 10);
     layer->request(1);
     stepFrames(1);
     ASSERT_EQ(layer->getSpeedTier(), 1);

@@ -18,7 +18,7 @@ protected:
         drawAlways(0);
         CourseHarness* layer = startLayer(1, std::string(81, '1'));
         layer->request(2);  // a whole chunk: no second half pending
-        layer->courseEnd = 0;
+        layer->setCourseEnd(0);
         layer->getBossRoll().pauseFor(lastRoll, 0);  // as if the last roll came at lastRoll
         state()->runDistance = metres;
         return layer;
@@ -84,13 +84,13 @@ TEST_F(BossRoll, RollsOnlyPast999MetresAnd149MetresAfterTheLastRoll) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         CourseHarness* layer = layerAt(c.metres, c.lastRoll);
-        layer->runMode = c.mode;
-        layer->bonusReady = c.bonusReady;
+        putInRunMode(layer, c.mode);
+        if (c.bonusReady) layer->getSpecialMaps().bonusEarned();
         drawAlways(c.draw);
         stepFrames(1);
         EXPECT_EQ(layer->getBossRoll().getLastRoll(), c.rolls ? c.metres : c.lastRoll);
         EXPECT_EQ(layer->roleIsinBossMap(), c.boss);
-        EXPECT_EQ(layer->bossWarning, c.boss);
+        EXPECT_EQ(layer->isBossWarningUp(), c.boss);
         EXPECT_EQ(layer->getBossRoll().getChance(), c.boss ? 20 : (c.rolls ? 22 : 20));
         if (c.boss) {
             EXPECT_EQ(layer->laidNames().back(), "Maps/empty1.tmx") << "the same step lays a warning map";
@@ -105,7 +105,7 @@ TEST_F(BossRoll, ChanceRisesByTwoAtEveryFailedRoll) {
     for (int roll = 1; roll <= 3; ++roll) {
         SCOPED_TRACE(roll);
         state()->runDistance = 1000 + 150 * (roll - 1);
-        layer->courseEnd = -layer->getPositionX();
+        layer->setCourseEnd(-layer->getPositionX());
         stepFrames(1);
         EXPECT_EQ(layer->getBossRoll().getChance(), 20 + 2 * roll);
         EXPECT_EQ(layer->getRunMode(), RunMode::Normal);
@@ -116,7 +116,7 @@ TEST_F(BossRoll, WinningRollWaitsForTheChunksSecondMap) {
     drawAlways(0);
     CourseHarness* layer = startLayer(1, std::string(81, '1'));
     layer->request(1);  // the first half of a chunk: its second half is pending
-    layer->courseEnd = 0;
+    layer->setCourseEnd(0);
     state()->runDistance = 2000;
     stepFrames(1);
     EXPECT_EQ(layer->getRunMode(), RunMode::Normal);
@@ -125,7 +125,7 @@ TEST_F(BossRoll, WinningRollWaitsForTheChunksSecondMap) {
     EXPECT_EQ(layer->laidNames().back(), "Maps/E10012.tmx");
 
     drawAlways(99);  // no draw can beat a chance of 102
-    layer->courseEnd = -layer->getPositionX();
+    layer->setCourseEnd(-layer->getPositionX());
     stepFrames(1);
     EXPECT_EQ(layer->getRunMode(), RunMode::Boss);
     EXPECT_EQ(layer->getBossRoll().getChance(), 20);
@@ -153,12 +153,12 @@ TEST_F(BossRoll, NoRollDuringAStartOrDeathDashNorInTheBossMap) {
         // The runner writes the run distance from where it stands.
         const float width = engine::Director::getInstance()->getWinSize().width;
         layer->setPositionX(0.2f * width - metres * 64 - 32);
-        layer->courseEnd = -layer->getPositionX();
+        layer->setCourseEnd(-layer->getPositionX());
         Role* runner = Role1::create();
         layer->setTeam({runner, nullptr, nullptr});
         if (c.dash == kStartDash) runner->setStartFlyTrue();
         if (c.dash == kDeathDash) runner->setDeathFlyTrue();
-        layer->runMode = c.mode;
+        putInRunMode(layer, c.mode);
         stepFrames(1);
         ASSERT_EQ(state()->runDistance, metres);
         EXPECT_EQ(layer->getBossRoll().getLastRoll(), c.rolls ? metres : 0);
@@ -169,7 +169,7 @@ TEST_F(BossRoll, NoRollDuringAStartOrDeathDashNorInTheBossMap) {
 
 TEST_F(BossRoll, NoRollWhileTheCourseEndIsFarAhead) {
     CourseHarness* layer = layerAt(5000, 0);
-    layer->courseEnd = 100000;
+    layer->setCourseEnd(100000);
     stepFrames(1);
     EXPECT_EQ(layer->getBossRoll().getLastRoll(), 0);
     EXPECT_EQ(layer->getRunMode(), RunMode::Normal);

@@ -169,7 +169,7 @@ TEST_F(Commands, PauseReachesTheListedActorsAndTheBossButNotTheBlocks) {
     };
     for (const Case& c : {Case{RunMode::Normal, false}, Case{RunMode::Boss, true}}) {
         SCOPED_TRACE(static_cast<int>(c.mode));
-        layer->runMode = c.mode;
+        putInRunMode(layer, c.mode);
         layer->ClickedEvent(GameLayer::kClickPause, 2);
         EXPECT_TRUE(hazard->isMonsterPaused());
         EXPECT_TRUE(pickup->isMonsterPaused());

@@ -107,7 +107,7 @@ TEST_F(CourseSequence, ShortOrBrokenCourseStringsKeepLayingMaps) {
 
 TEST_F(CourseSequence, TutorialLaysElevenMapsThenTheTwelfthRequestGoesToTheLobby) {
     CourseHarness* layer = startLayer(1, "0123");
-    layer->runMode = RunMode::Tutorial;
+    putInRunMode(layer, RunMode::Tutorial);
     Names expected;
     for (int i = 1; i <= 11; ++i) expected.push_back("Maps/learn" + std::to_string(i) + ".tmx");
     EXPECT_EQ(layer->request(11), expected);
@@ -126,9 +126,10 @@ TEST_F(CourseSequence, BonusCourseLaysElevenMapsThenTheTwelfthRequestLeavesIt) {
     for (const Case& c : {Case{RunMode::Normal}, Case{RunMode::Tutorial}}) {
         SCOPED_TRACE(static_cast<int>(c.course));
         CourseHarness* layer = startLayer(1, "0123");
-        layer->courseMode = c.course;
-        layer->runMode = RunMode::Bonus;
-        layer->bonusReady = true;
+        SpecialMaps& maps = layer->getSpecialMaps();
+        maps.startRun(c.course);
+        maps.bonusEarned();
+        maps.bonusEntered();
         layer->setPositionX(-3000);
         Names expected;
         for (int i = 1; i <= 11; ++i) expected.push_back("Maps/B1001" + std::to_string(i) + ".tmx");
@@ -149,12 +150,11 @@ TEST_F(CourseSequence, BossCourseShowsWarningMapsThenCyclesTwelveBossMaps) {
     for (int theme : {1, 3}) {
         SCOPED_TRACE(theme);
         CourseHarness* layer = startLayer(theme, "0123");
-        layer->runMode = RunMode::Boss;
-        layer->bossWarning = true;
+        layer->getSpecialMaps().bossRollWon();
         const std::string warning = "Maps/empty" + std::to_string(theme) + ".tmx";
         EXPECT_EQ(layer->request(2), (Names{warning, warning}));
         EXPECT_EQ(layer->getCoursePlan().getSpecialMapCount(), 0);
-        layer->bossWarning = false;
+        layer->getSpecialMaps().bossMapBegun();
         const Names names = layer->request(30);
         EXPECT_EQ(names[0], "Maps/boss001.tmx");
         EXPECT_EQ(names[11], "Maps/boss0012.tmx");
@@ -170,10 +170,10 @@ TEST_F(CourseSequence, SpecialCoursesDropAPendingSecondHalfAndTheCourseGoesOnAtT
     CourseHarness* layer = startLayer(1, "012");
     EXPECT_EQ(layer->request(1), (Names{"Maps/start11.tmx"}));
     EXPECT_TRUE(layer->getCoursePlan().isSecondHalfPending());
-    layer->runMode = RunMode::Bonus;
+    putInRunMode(layer, RunMode::Bonus);
     EXPECT_EQ(layer->request(1), (Names{"Maps/B10011.tmx"}));
     EXPECT_FALSE(layer->getCoursePlan().isSecondHalfPending());
-    layer->runMode = RunMode::Normal;
+    putInRunMode(layer, RunMode::Normal);
     EXPECT_EQ(layer->request(2), (Names{"Maps/E10011.tmx", "Maps/E10012.tmx"}));
 }
 

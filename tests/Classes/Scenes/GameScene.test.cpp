@@ -172,7 +172,7 @@ TEST_F(RunScene, ScrollingAndDistanceByRunMode) {
     for (const Case& c : cases) {
         SCOPED_TRACE(static_cast<int>(c.mode));
         CourseHarness* layer = startLayer(1, "0111");
-        layer->runMode = c.mode;
+        putInRunMode(layer, c.mode);
         layer->setScrollStop(c.scrollStop);
         layer->setRunPaused(c.paused);
         state()->pixelDistance = 0;

@@ -189,12 +189,12 @@ TEST_F(HudMarkers, MarkerHoldsWhilePausedAndHidesOffTheNormalCourse) {
     layer->setRunPaused(false);
 
     for (RunMode mode : {RunMode::Boss, RunMode::Bonus}) {
-        layer->runMode = mode;
+        putInRunMode(layer, mode);
         stepFrames(2);
         EXPECT_FALSE(marker->isVisible());
         EXPECT_EQ(marker->getPositionX(), x);
     }
-    layer->runMode = RunMode::Normal;
+    putInRunMode(layer, RunMode::Normal);
     stepFrames(1);
     EXPECT_TRUE(marker->isVisible());
     EXPECT_EQ(marker->getRemainingLabel()->getString(), "3");
@@ -259,7 +259,7 @@ TEST_F(HudMarkers, FinishFlagStopsTheCourseAndFreezesTheDistance) {
 
     stepFrames(1);
     EXPECT_FALSE(finish->isVisible()) << "shown in the tutorial course only";
-    layer->runMode = RunMode::Tutorial;
+    putInRunMode(layer, RunMode::Tutorial);
     state()->pixelDistance = 0;
     stepFrames(1);
     EXPECT_TRUE(finish->isVisible());

@@ -41,7 +41,7 @@ const char* kMixedGroups = R"(
 
 TEST_F(MapLaying, ObjectsAreSortedByTypeAndMovedToTheCourseEnd) {
     CourseHarness* layer = startLayer(1, "0");
-    layer->courseEnd = 4000;
+    layer->setCourseEnd(4000);
     layer->generateMap(writeMap("mixed.tmx", 50, kMixedGroups));
 
     ASSERT_EQ(layer->getLaidMaps().size(), 1u);
@@ -78,7 +78,7 @@ TEST_F(MapLaying, UnusableMapsAreSkippedAndTheCourseEndStays) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         CourseHarness* layer = startLayer(1, "0");
-        layer->courseEnd = 700;
+        layer->setCourseEnd(700);
         layer->generateMap(c.file);
         EXPECT_TRUE(layer->getLaidMaps().empty());
         EXPECT_TRUE(layer->getPendingSpawns().empty());
@@ -97,7 +97,7 @@ TEST_F(MapLaying, MapWithoutPlatformLayerIsLaidByItsOwnWidth) {
 
 TEST_F(MapLaying, FrameStepLaysOneMapPerFrameWhileTheCourseEndIsNear) {
     CourseHarness* layer = startLayer(1, std::string(40, '1'));
-    layer->courseEnd = -100000;  // far behind the screen: every frame wants a map
+    layer->setCourseEnd(-100000);  // far behind the screen: every frame wants a map
     for (int frame = 1; frame <= 3; ++frame) {
         SCOPED_TRACE(frame);
         const float endBefore = layer->getCourseEnd();
@@ -118,7 +118,7 @@ TEST_F(MapLaying, FrameStepLaysOnlyOnceTheCourseEndIsLessThan500PointsBeyondTheS
     for (const Case& c : cases) {
         SCOPED_TRACE(c.endAfterScroll);
         CourseHarness* layer = startLayer(1, "0");
-        layer->courseEnd = c.endAfterScroll + run_rules::kStartSpeed;
+        layer->setCourseEnd(c.endAfterScroll + run_rules::kStartSpeed);
         stepFrames(1);
         EXPECT_EQ(layer->getLaidMaps().size(), c.lays ? 1u : 0u);
         layer->removeFromParent();
