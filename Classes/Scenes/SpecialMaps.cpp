@@ -39,8 +39,6 @@ SpecialMaps::Due SpecialMaps::step(float dt) {
 void SpecialMaps::bossRollWon() {
     mode = RunMode::Boss;
     warning = true;
-    warningTimer = 0;
-    warningShown = false;
 }
 
 void SpecialMaps::bossMapBegun() {
