@@ -26,8 +26,6 @@ enum class TouchEventType;
 class ModalLayer : public engine::LayerColor {
 public:
     static constexpr engine::Color4B kDim{0, 0, 0, 178};
-    static constexpr float kDesignWidth = 960;  ///< points: every layout's frame
-    static constexpr float kDesignHeight = 640;
 
     enum class Placement {
         DesignFrame,  ///< the layout's origin at ((w - 960) / 2, (h - 640) / 2)

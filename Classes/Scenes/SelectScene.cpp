@@ -4,11 +4,11 @@
 #include "Data/GlobalData.h"
 #include "Data/GuideStep.h"
 #include "Data/LanguageText.h"
+#include "Main/GameApp.h"
 #include "Scenes/Caption.h"
 #include "Scenes/DrawPetLayer.h"
 #include "Scenes/GuideTouchLayer.h"
 #include "Scenes/MessageLayer.h"
-#include "Scenes/ModalLayer.h"
 #include "Scenes/OfferLayer.h"
 #include "Scenes/PopLayer.h"
 #include "Scenes/ReadyScene.h"
@@ -135,8 +135,8 @@ void SelectScene::buildFrame() {
     engine::ui::Widget* frame = engine::ui::LayoutReader::widgetFromFile(kFrameFile);
     if (!frame) return;  // logged by the reader; the back key still leads out
     // Centred like the modal frames, so the tutorial's holes (placed from the window's centre) meet its buttons.
-    frame->setPosition((winSize.width - ModalLayer::kDesignWidth) / 2,
-                       (winSize.height - ModalLayer::kDesignHeight) / 2);
+    frame->setPosition((winSize.width - GameApp::kDesignWidth) / 2,
+                       (winSize.height - GameApp::kDesignHeight) / 2);
     addChild(frame, kFrameZ);
 
     auto clicked = [this](engine::Ref* sender, TouchEventType type) { ButtonClicked(sender, type); };
