@@ -8,6 +8,7 @@
 #include "Data/LanguageText.h"
 #include "Scenes/DrawPetLayer.h"
 #include "Scenes/GameScene.h"
+#include "Scenes/GiftLayer.h"
 #include "Scenes/MessageLayer.h"
 #include "Scenes/OfferLayer.h"
 #include "Scenes/PopLayer.h"
@@ -88,8 +89,11 @@ void addToRunningScene(engine::Node* layer, int z) {
 }  // namespace
 
 bool ReadyScene::preloadPictures(int step) {
-    const char* layouts[] = {TopBar::kBackgroundFile, TopBar::kBarFile, kRolePanelFile, kPropPanelFile,
-                             kPropCardFile,           kRankPanelFile,   kRankRowFile};
+    // With the lobby's own parts, the dialogs that may greet a player arriving from the title.
+    const char* layouts[] = {TopBar::kBackgroundFile, TopBar::kBarFile,     kRolePanelFile,
+                             kPropPanelFile,          kPropCardFile,        kRankPanelFile,
+                             kRankRowFile,            GiftLayer::kLayoutFile, GiftLayer::kCardFile,
+                             OfferLayer::kLayoutFile};
     const char* sheets[] = {kRolePhotos, kGameProps};
     const int layoutCount = static_cast<int>(std::size(layouts));
     if (step < 0 || step >= layoutCount + static_cast<int>(std::size(sheets))) return false;

@@ -52,8 +52,9 @@ public:
     /// lobby cannot be made, the scene is empty and nothing is recorded.
     static engine::Scene* scene();
     static ReadyScene* create();
-    /// Reads the pictures of one more part of the lobby (`step` from 0) into the caches,
-    /// so that a lobby built afterwards has none to decode; false once every part is read.
+    /// Reads the pictures of one more part of the lobby or of a dialog it opens on arrival
+    /// (`step` from 0) into the caches, so that a lobby built afterwards has none to
+    /// decode; false once every part is read.
     static bool preloadPictures(int step);
     bool init() override;
     ~ReadyScene() override;

@@ -147,12 +147,14 @@ TEST_F(Title, LeavingUnloadsTheCover) {
 TEST_F(Title, OnceTheEntranceIsOverTheLobbysPicturesAreReadAhead) {
     auto* textures = engine::TextureCache::getInstance();
     textures->removeAllTextures();
+    // The lobby's own, and those of the login gift and the land package offer that may greet the player there.
     const char* lobbyPictures[] = {"UI/UI/rankingScene_bj.png", "UI/UI/ready_tl_di.png", "UI/UI/ready_js_di.png",
-                                   "UI/UI/readyPanel_ban.png", "pictures/RolePhotos.png", "pictures/GameProps.png"};
+                                   "UI/UI/readyPanel_ban.png", "pictures/RolePhotos.png", "pictures/GameProps.png",
+                                   "UI/UI/login_di.png",       "UI/UI/offer_di.png",     "UI/UI/offer_libao.png"};
     open();
     stepFrames(kEntranceFrames - 2);
     for (const char* picture : lobbyPictures) EXPECT_EQ(textures->getTextureForKey(picture), nullptr) << picture;
-    stepFrames(10);  // one part of the lobby a frame, nine parts
+    stepFrames(14);  // one part a frame, twelve parts
     for (const char* picture : lobbyPictures) EXPECT_NE(textures->getTextureForKey(picture), nullptr) << picture;
     lift();
     EXPECT_TRUE(onLobby());
