@@ -2,9 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <filesystem>
 #include <fstream>
-#include <regex>
 
 #include "engine/scene/Director.h"
 #include "tests/support/Occurrences.h"
@@ -19,6 +19,24 @@ std::vector<std::string> readLines(const fs::path& path) {
     std::vector<std::string> lines;
     for (std::string line; std::getline(in, line);) lines.push_back(line);
     return lines;
+}
+
+/// The event of an analytics line stamped with its local time ("2020-01-01T00:00:00+0000 name"),
+/// or "" when the line has another shape.
+std::string stampedEvent(const std::string& line) {
+    static const std::string shape = "0000-00-00T00:00:00+0000 ";
+    if (line.size() <= shape.size()) return "";
+    for (size_t i = 0; i < shape.size(); ++i) {
+        const char c = line[i];
+        const bool fits = shape[i] == '0' ? std::isdigit(static_cast<unsigned char>(c)) != 0
+                          : shape[i] == '+' ? c == '+' || c == '-'
+                                            : c == shape[i];
+        if (!fits) return "";
+    }
+    const std::string name = line.substr(shape.size());
+    for (char c : name)
+        if (!std::isalnum(static_cast<unsigned char>(c)) && c != '_') return "";
+    return name;
 }
 
 class DesktopHostBridgeTest : public testing::Test {
@@ -37,12 +55,8 @@ TEST_F(DesktopHostBridgeTest, AnalyticsEventsAreAppendedOneLineEach) {
     auto lines = readLines(log);
     ASSERT_EQ(lines.size(), 3u);
     EXPECT_EQ(lines[0], "2020-01-01T00:00:00+0000 earlier_run");
-    const std::regex stamped(R"(\d{4}-\d\d-\d\dT\d\d:\d\d:\d\d[+-]\d{4} (\w+))");
-    std::smatch match;
-    ASSERT_TRUE(std::regex_match(lines[1], match, stamped)) << lines[1];
-    EXPECT_EQ(match[1], "role1_use");
-    ASSERT_TRUE(std::regex_match(lines[2], match, stamped)) << lines[2];
-    EXPECT_EQ(match[1], "guide_step1");
+    EXPECT_EQ(stampedEvent(lines[1]), "role1_use") << lines[1];
+    EXPECT_EQ(stampedEvent(lines[2]), "guide_step1") << lines[2];
 }
 
 // A line that cannot be written (no folder, a full disk) is said once, not once per
