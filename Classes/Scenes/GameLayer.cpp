@@ -123,7 +123,7 @@ void GameLayer::loadLayer() {
     startCourse(theme, std::move(course));
     GameUILayer* hud = GameScene::shareUILayer();
     const bool tutorial = hud && hud->isTutorialRun();
-    specialMaps.startRun(tutorial ? RunMode::Tutorial : RunMode::Normal);
+    runPhases.startRun(tutorial ? RunMode::Tutorial : RunMode::Normal);
     if (tutorial) hud->dimAllUI();
 
     createMap();
@@ -216,13 +216,13 @@ void GameLayer::update(float dt) {
 }
 
 void GameLayer::rollForBoss() {
-    if (!specialMaps.mayRollForBoss()) return;
+    if (!runPhases.mayRollForBoss()) return;
     const Role* runner = getRole();
     if (runner && (runner->getStartFlyTrue() || runner->getDeathFlyTrue())) return;
     if (bossRoll.roll(GlobalData::getInstance()->runDistance, coursePlan.isSecondHalfPending()) !=
         BossRoll::Outcome::Won)
         return;
-    specialMaps.bossRollWon();
+    runPhases.bossRollWon();
 }
 
 void GameLayer::updateSpeedTier() {

@@ -13,7 +13,7 @@
 #include "Scenes/CoursePlan.h"
 #include "Scenes/RunMode.h"
 #include "Scenes/RunnerTeam.h"
-#include "Scenes/SpecialMaps.h"
+#include "Scenes/RunPhases.h"
 #include "Scenes/TutorialLifts.h"
 #include "engine/base/Ref.h"
 #include "engine/base/Value.h"
@@ -111,13 +111,13 @@ public:
     static void addNotification();
 
     // --- read accessors ------------------------------------------------------------
-    RunMode getRunMode() const { return specialMaps.getRunMode(); }
+    RunMode getRunMode() const { return runPhases.getRunMode(); }
     bool roleIsinBossMap() const { return getRunMode() == RunMode::Boss; }
     bool roleIsinBonusMap() const { return getRunMode() == RunMode::Bonus; }
-    bool isReadyForBonusMap() const { return specialMaps.isBonusReady(); }
+    bool isReadyForBonusMap() const { return runPhases.isBonusReady(); }
     /// Where the run is between its courses and the boss and bonus maps (tests move it
     /// through its transitions without the scene work the layer does for them).
-    SpecialMaps& getSpecialMaps() { return specialMaps; }
+    RunPhases& getRunPhases() { return runPhases; }
     int getRunTheme() const { return coursePlan.getTheme(); }
     /// Which map comes next (tests read its counts and move it on).
     CoursePlan& getCoursePlan() { return coursePlan; }
@@ -165,7 +165,7 @@ private:
     bool paused = false;      ///< while true the frame step does nothing
     bool scrollStop = false;  ///< the tutorial finish has arrived: course and background stand still
     engine::Size screenSize;
-    SpecialMaps specialMaps;
+    RunPhases runPhases;
     BossRoll bossRoll;
     int speedTier = 0;         ///< 0, 1 or 2: gates the speed-ups
 
@@ -319,7 +319,7 @@ public:
     /// bursting out at `position`, filed as a prop; any other kind makes nothing.
     void createGiftMonster(int kind, const engine::Vec2& position);
     /// The way back after the boss died runs (set by bossDeadGift).
-    bool isBossLeaving() const { return specialMaps.isLeaving(); }
+    bool isBossLeaving() const { return runPhases.isLeaving(); }
     /// The run's pet, or null.
     Pet* getPet() const;
     /// Creates the pet of `petId` (140001..140009), adds it at kPetZ and keeps it for the
@@ -410,7 +410,7 @@ public:
     /// The giant's shake of the world: y 0, then up 10 points in 0.1 s and down again,
     /// forever; a shake already running starts over instead of adding a second.
     void shakeWorld();
-    /// The boss timers (SpecialMaps::step): the warning layout, the boss map's start, the
+    /// The boss timers (RunPhases::step): the warning layout, the boss map's start, the
     /// way back after the boss died. Part of every unpaused frame step; does nothing
     /// outside the boss map.
     void playEffectInMap(float dt);
@@ -425,9 +425,9 @@ public:
     void animationEvent(engine::Armature* armature, engine::MovementEventType type, const std::string& movement);
     /// Removes `node` from its parent; the end step of action sequences. Null is ignored.
     static void removeNodeInScene(engine::Node* node);
-    bool isBossWarningUp() const { return specialMaps.isWarningUp(); }
+    bool isBossWarningUp() const { return runPhases.isWarningUp(); }
     /// The warning layout was put up in the current warning phase.
-    bool isBossWarningShown() const { return specialMaps.isWarningShown(); }
+    bool isBossWarningShown() const { return runPhases.isWarningShown(); }
     /// The bonus banner (kept by the layer, on the running scene only while it shows), or null.
     engine::Armature* getBonusBanner() const { return bonusBanner.get(); }
     /// The speed-up banner, likewise.

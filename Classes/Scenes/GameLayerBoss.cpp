@@ -60,21 +60,21 @@ void GameLayer::bossDeadGift(const engine::Vec2& position) {
         if (RandomSource::next() % kOddsRange > gift.odds) continue;
         for (int i = 0; i < gift.number; ++i) createGiftMonster(gift.type, position);
     }
-    specialMaps.bossDied();
+    runPhases.bossDied();
 }
 
 void GameLayer::playEffectInMap(float dt) {
-    switch (specialMaps.step(dt)) {
-        case SpecialMaps::Due::ShowWarning:
+    switch (runPhases.step(dt)) {
+        case RunPhases::Due::ShowWarning:
             showBossWarning();
             break;
-        case SpecialMaps::Due::BeginBossMap:
+        case RunPhases::Due::BeginBossMap:
             enterBossMap();
             break;
-        case SpecialMaps::Due::LeaveBossMap:
+        case RunPhases::Due::LeaveBossMap:
             levelBossMap();
             break;
-        case SpecialMaps::Due::Nothing:
+        case RunPhases::Due::Nothing:
             break;
     }
 }
@@ -104,7 +104,7 @@ void GameLayer::showBossWarning() {
 
 void GameLayer::enterBossMap() {
     flash();
-    specialMaps.bossMapBegun();
+    runPhases.bossMapBegun();
     clearNowMap();
     courseEnd = -getPositionX();
     coursePlan.beginSpecialCourse();

@@ -140,7 +140,7 @@ bool GameLayer::isRunnerDead() const {
 
 void GameLayer::restartGuide() {
     srand48(static_cast<long>(GameClock::now()));
-    specialMaps.replayTutorial();
+    runPhases.replayTutorial();
     GlobalData::getInstance()->resetGlobalNum();
     coursePlan.beginSpecialCourse();
     coursePlan.restartTutorial();

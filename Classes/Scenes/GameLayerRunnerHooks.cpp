@@ -20,7 +20,7 @@ constexpr float kShakeTime = 0.1f;  // seconds each way
 }  // namespace
 
 void GameLayer::enterBnousMap() {
-    specialMaps.bonusEntered();
+    runPhases.bonusEntered();
     clearNowMap();
     GlobalData::getInstance()->bonusProgress = 0;
     if (GameUILayer* hud = GameScene::shareUILayer()) hud->updateBnousProgress(0);
@@ -51,7 +51,7 @@ void GameLayer::shakeWorld() {
 void GameLayer::levelBossMap() {
     flash();
     if (engine::Node* boss = getChildByTag(Boss::kLayerTag)) boss->removeFromParentAndCleanup(true);
-    specialMaps.bossMapLeft();
+    runPhases.bossMapLeft();
     clearNowMap();
     courseEnd = -getPositionX();
     coursePlan.beginSpecialCourse();

@@ -59,7 +59,7 @@ void GameLayer::animationEvent(engine::Armature* armature, engine::MovementEvent
 }
 
 void GameLayer::readyForBonusMap() {
-    specialMaps.bonusEarned();
+    runPhases.bonusEarned();
     dashOntoFreshCourse();
     showBanner(bonusBanner.get(), engine::Vec2(screenSize.width / 2, screenSize.height / 2), kBonusBannerZ,
                kBonusMovement);
@@ -69,7 +69,7 @@ void GameLayer::levelBnousMap() {
     flash();
     // Back to the course the bonus interrupted; a replayed tutorial keeps its tutorial
     // course, though its tutorial step is no longer 0.
-    specialMaps.bonusLeft();
+    runPhases.bonusLeft();
     clearNowMap();
     courseEnd = -getPositionX();
     stopAllActions();  // the shake ends

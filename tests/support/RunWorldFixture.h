@@ -14,11 +14,11 @@
 #include "engine/tilemap/TileMap.h"
 #include "tests/support/ServicesFixture.h"
 
-/// Puts `layer` in `mode` by its special maps' own transitions, without the scene
+/// Puts `layer` in `mode` by its run phases' own transitions, without the scene
 /// work the layer does for them: a fresh normal or tutorial run, the boss map's
 /// fight, or the bonus map (earned or not as it was).
 inline void putInRunMode(GameLayer* layer, RunMode mode) {
-    SpecialMaps& maps = layer->getSpecialMaps();
+    RunPhases& maps = layer->getRunPhases();
     switch (mode) {
         case RunMode::Normal:
         case RunMode::Tutorial:

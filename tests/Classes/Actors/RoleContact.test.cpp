@@ -300,7 +300,7 @@ TEST_F(RoleContact, ASpringEndsADashAsTheDashsOwnEndDoes) {
         SCOPED_TRACE(c.what);
         layer->getMonstersList().clear();
         putInRunMode(layer, RunMode::Normal);
-        if (c.bonusReady) layer->getSpecialMaps().bonusEarned();
+        if (c.bonusReady) layer->getRunPhases().bonusEarned();
         runner->setRoleState(PState::Running, -1);
         runner->animationIndex = RunnerHarness::BodyPose::None;  // as after a frame on the ground
         runner->setPosition(run_rules::kRunnerScreenShare * 960 - layer->getPositionX(), 300);
@@ -444,7 +444,7 @@ TEST_F(RoleContact, CoinsSweetsAndMarkersPayAndLeaveTheirEffect) {
         for (int effect : {Monster::MoneyEffect, Monster::MoneyEffect3}) {
             for (Monster* old : childrenOfKind(effect)) old->removeFromParent();
         }
-        layer->getSpecialMaps().bonusEarned();  // keeps the gauge out of this
+        layer->getRunPhases().bonusEarned();  // keeps the gauge out of this
         runner->coinCount = 4;
         global()->scoreBonusTotal = 50;
         global()->runScore = 0;

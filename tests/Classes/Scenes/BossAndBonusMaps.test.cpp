@@ -34,7 +34,7 @@ protected:
     friend T* engine::createObject(Args&&... args);
 };
 
-class SpecialMaps : public RunWorldFixture {
+class BossAndBonusMaps : public RunWorldFixture {
 protected:
     CourseHarness* startMaps(int theme, const std::string& course) {
         CourseHarness* layer = CourseHarness::create();
@@ -50,7 +50,7 @@ protected:
     /// A layer in its boss warning phase, course laid with warning maps from now on.
     CourseHarness* warningLayer() {
         CourseHarness* layer = startMaps(1, std::string(81, '1'));
-        layer->getSpecialMaps().bossRollWon();
+        layer->getRunPhases().bossRollWon();
         return layer;
     }
     engine::Node* warningLayout() const { return scene->getChildByTag(GameLayer::kBossWarningTag); }
@@ -83,7 +83,7 @@ protected:
     }
 };
 
-TEST_F(SpecialMaps, WarningAt3Point5AndBossMapAt6SecondsOfUnpausedRun) {
+TEST_F(BossAndBonusMaps, WarningAt3Point5AndBossMapAt6SecondsOfUnpausedRun) {
     struct Case {
         const char* what;
         double frameSeconds;
@@ -140,7 +140,7 @@ TEST_F(SpecialMaps, WarningAt3Point5AndBossMapAt6SecondsOfUnpausedRun) {
     }
 }
 
-TEST_F(SpecialMaps, TheWarningLayoutIsCentredAboveTheWorldAndShownOnce) {
+TEST_F(BossAndBonusMaps, TheWarningLayoutIsCentredAboveTheWorldAndShownOnce) {
     director().setAnimationInterval(0.125);
     CourseHarness* layer = warningLayer();
     stepFrames(28);  // 3.5 s
@@ -160,7 +160,7 @@ TEST_F(SpecialMaps, TheWarningLayoutIsCentredAboveTheWorldAndShownOnce) {
     EXPECT_NEAR(frames, 2.4 / 0.125, 1.5) << "it goes when its action of 2.4 s has played";
 }
 
-TEST_F(SpecialMaps, ARunnerWhoDiesDuringTheWarningLeavesTheBossMapBeforeItBegan) {
+TEST_F(BossAndBonusMaps, ARunnerWhoDiesDuringTheWarningLeavesTheBossMapBeforeItBegan) {
     drawAlways(0);  // the same chunks every run
     struct Case {
         const char* what;
@@ -195,7 +195,7 @@ TEST_F(SpecialMaps, ARunnerWhoDiesDuringTheWarningLeavesTheBossMapBeforeItBegan)
 
         // The next warning phase shows its layout as usual.
         stepUntil([&] { return warningLayout() == nullptr; }, 400);
-        layer->getSpecialMaps().bossRollWon();
+        layer->getRunPhases().bossRollWon();
         stepFrames(215);
         EXPECT_NE(warningLayout(), nullptr);
         layer->removeFromParent();
@@ -203,7 +203,7 @@ TEST_F(SpecialMaps, ARunnerWhoDiesDuringTheWarningLeavesTheBossMapBeforeItBegan)
     }
 }
 
-TEST_F(SpecialMaps, TheBossComesInAtItsScreenPlaceHoweverFarTheLayerScrolled) {
+TEST_F(BossAndBonusMaps, TheBossComesInAtItsScreenPlaceHoweverFarTheLayerScrolled) {
     for (float layerX : {0.0f, -1234.5f, -98765.0f}) {
         SCOPED_TRACE(layerX);
         CourseHarness* layer = warningLayer();
@@ -213,10 +213,10 @@ TEST_F(SpecialMaps, TheBossComesInAtItsScreenPlaceHoweverFarTheLayerScrolled) {
         layer->request(2);
         ASSERT_EQ(layer->getLaidMaps().size(), 2u);
         // A way back that an earlier boss map left unfinished does not carry over.
-        ::SpecialMaps& maps = layer->getSpecialMaps();
+        RunPhases& maps = layer->getRunPhases();
         maps.bossMapBegun();
         maps.bossDied();
-        ASSERT_EQ(maps.step(4), ::SpecialMaps::Due::Nothing);
+        ASSERT_EQ(maps.step(4), RunPhases::Due::Nothing);
         ASSERT_TRUE(layer->isBossLeaving());
         const int flashesBefore = flashes();
 
@@ -227,7 +227,7 @@ TEST_F(SpecialMaps, TheBossComesInAtItsScreenPlaceHoweverFarTheLayerScrolled) {
         EXPECT_EQ(boss->getLocalZOrder(), GameLayer::kBossZ);
         EXPECT_EQ(boss->getBossState(), Boss::BState::JumpDown);
         EXPECT_FALSE(layer->isBossLeaving());
-        EXPECT_EQ(maps.step(1), ::SpecialMaps::Due::Nothing) << "the old way back's last second leaves nothing due";
+        EXPECT_EQ(maps.step(1), RunPhases::Due::Nothing) << "the old way back's last second leaves nothing due";
         EXPECT_TRUE(layer->getLaidMaps().empty()) << "the warning course went";
         EXPECT_EQ(layer->getCourseEnd(), -layerX);
         EXPECT_EQ(layer->getCoursePlan().getSpecialMapCount(), 0);
@@ -241,7 +241,7 @@ TEST_F(SpecialMaps, TheBossComesInAtItsScreenPlaceHoweverFarTheLayerScrolled) {
     }
 }
 
-TEST_F(SpecialMaps, TheWayBackStartsFiveSecondsOfUnpausedRunAfterTheBossDied) {
+TEST_F(BossAndBonusMaps, TheWayBackStartsFiveSecondsOfUnpausedRunAfterTheBossDied) {
     struct Case {
         const char* what;
         int pauseAfter, pausedFrames;
@@ -276,7 +276,7 @@ TEST_F(SpecialMaps, TheWayBackStartsFiveSecondsOfUnpausedRunAfterTheBossDied) {
     }
 }
 
-TEST_F(SpecialMaps, AWayBackCutShortDoesNotEndTheNextBossMap) {
+TEST_F(BossAndBonusMaps, AWayBackCutShortDoesNotEndTheNextBossMap) {
     director().setAnimationInterval(0.125);
     state()->bossDeadGifts.clear();
     CourseHarness* layer = startMaps(1, std::string(81, '1'));
@@ -288,14 +288,14 @@ TEST_F(SpecialMaps, AWayBackCutShortDoesNotEndTheNextBossMap) {
     EXPECT_EQ(bossOf(layer), nullptr) << "the boss goes with the boss map";
     EXPECT_FALSE(layer->isBossLeaving());
 
-    layer->getSpecialMaps().bossRollWon();  // the next boss map
+    layer->getRunPhases().bossRollWon();  // the next boss map
     layer->enterBossMap();
     stepFrames(48);  // 6 s
     EXPECT_TRUE(layer->roleIsinBossMap());
     EXPECT_NE(bossOf(layer), nullptr);
 }
 
-TEST_F(SpecialMaps, PastTwentyFiveBossMapsTheBossIsToldToEscape) {
+TEST_F(BossAndBonusMaps, PastTwentyFiveBossMapsTheBossIsToldToEscape) {
     CourseHarness* layer = startMaps(1, "0");
     putInRunMode(layer, RunMode::Boss);
     const std::vector<std::string> none = layer->request(3);  // no boss: nothing to tell
@@ -312,7 +312,7 @@ TEST_F(SpecialMaps, PastTwentyFiveBossMapsTheBossIsToldToEscape) {
     EXPECT_EQ(layer->laidNames().back(), "Maps/boss003.tmx");
 }
 
-TEST_F(SpecialMaps, EarningTheBonusDashesIntoAGiantsShakingBonusMap) {
+TEST_F(BossAndBonusMaps, EarningTheBonusDashesIntoAGiantsShakingBonusMap) {
     struct Case {
         const char* what;
         bool giantAlready;
@@ -363,11 +363,11 @@ TEST_F(SpecialMaps, EarningTheBonusDashesIntoAGiantsShakingBonusMap) {
     }
 }
 
-TEST_F(SpecialMaps, ADashEndingInsideTheBonusMapEntersItAgainFromItsFirstMap) {
+TEST_F(BossAndBonusMaps, ADashEndingInsideTheBonusMapEntersItAgainFromItsFirstMap) {
     drawAlways(0);  // the same chunks every run
     CourseHarness* layer = startMaps(1, std::string(81, '1'));
     TestRunner* runner = addRunner(layer);
-    layer->getSpecialMaps().bonusEarned();
+    layer->getRunPhases().bonusEarned();
     layer->enterBnousMap();
     stepFrames(60);  // grown, and running on the bonus course
     ASSERT_TRUE(layer->roleIsinBonusMap());
@@ -389,7 +389,7 @@ TEST_F(SpecialMaps, ADashEndingInsideTheBonusMapEntersItAgainFromItsFirstMap) {
     EXPECT_FLOAT_EQ(runner->getScale(), giantScale);
 }
 
-TEST_F(SpecialMaps, LeavingTheBonusMapReturnsToTheCourseItInterrupted) {
+TEST_F(BossAndBonusMaps, LeavingTheBonusMapReturnsToTheCourseItInterrupted) {
     enum Run { kFirstTutorial, kReplayedTutorial, kNormalRun };
     struct Case {
         const char* what;
@@ -421,7 +421,7 @@ TEST_F(SpecialMaps, LeavingTheBonusMapReturnsToTheCourseItInterrupted) {
                 layer->request(2);
                 break;
         }
-        layer->getSpecialMaps().bonusEarned();
+        layer->getRunPhases().bonusEarned();
         layer->enterBnousMap();
         std::vector<std::string> bonusMaps;
         for (int i = 1; i <= 11; ++i) bonusMaps.push_back("Maps/B1001" + std::to_string(i) + ".tmx");
@@ -434,7 +434,7 @@ TEST_F(SpecialMaps, LeavingTheBonusMapReturnsToTheCourseItInterrupted) {
     }
 }
 
-TEST_F(SpecialMaps, NoBossRollFromEarningTheBonusUntilItIsLeft) {
+TEST_F(BossAndBonusMaps, NoBossRollFromEarningTheBonusUntilItIsLeft) {
     drawAlways(0);  // every roll would succeed
     CourseHarness* layer = startMaps(1, std::string(81, '1'));
     layer->request(2);
@@ -458,7 +458,7 @@ TEST_F(SpecialMaps, NoBossRollFromEarningTheBonusUntilItIsLeft) {
     EXPECT_EQ(layer->getBossRoll().getLastRoll(), 5000);
 }
 
-TEST_F(SpecialMaps, ABannerShownAgainStartsOverOnOneParent) {
+TEST_F(BossAndBonusMaps, ABannerShownAgainStartsOverOnOneParent) {
     CourseHarness* layer = startMaps(1, std::string(81, '1'));
     engine::Armature* banner = layer->getBonusBanner();
     ASSERT_NE(banner, nullptr);

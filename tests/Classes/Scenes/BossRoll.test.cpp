@@ -85,7 +85,7 @@ TEST_F(BossRoll, RollsOnlyPast999MetresAnd149MetresAfterTheLastRoll) {
         SCOPED_TRACE(c.what);
         CourseHarness* layer = layerAt(c.metres, c.lastRoll);
         putInRunMode(layer, c.mode);
-        if (c.bonusReady) layer->getSpecialMaps().bonusEarned();
+        if (c.bonusReady) layer->getRunPhases().bonusEarned();
         drawAlways(c.draw);
         stepFrames(1);
         EXPECT_EQ(layer->getBossRoll().getLastRoll(), c.rolls ? c.metres : c.lastRoll);

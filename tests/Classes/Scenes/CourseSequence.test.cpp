@@ -126,7 +126,7 @@ TEST_F(CourseSequence, BonusCourseLaysElevenMapsThenTheTwelfthRequestLeavesIt) {
     for (const Case& c : {Case{RunMode::Normal}, Case{RunMode::Tutorial}}) {
         SCOPED_TRACE(static_cast<int>(c.course));
         CourseHarness* layer = startLayer(1, "0123");
-        SpecialMaps& maps = layer->getSpecialMaps();
+        RunPhases& maps = layer->getRunPhases();
         maps.startRun(c.course);
         maps.bonusEarned();
         maps.bonusEntered();
@@ -150,11 +150,11 @@ TEST_F(CourseSequence, BossCourseShowsWarningMapsThenCyclesTwelveBossMaps) {
     for (int theme : {1, 3}) {
         SCOPED_TRACE(theme);
         CourseHarness* layer = startLayer(theme, "0123");
-        layer->getSpecialMaps().bossRollWon();
+        layer->getRunPhases().bossRollWon();
         const std::string warning = "Maps/empty" + std::to_string(theme) + ".tmx";
         EXPECT_EQ(layer->request(2), (Names{warning, warning}));
         EXPECT_EQ(layer->getCoursePlan().getSpecialMapCount(), 0);
-        layer->getSpecialMaps().bossMapBegun();
+        layer->getRunPhases().bossMapBegun();
         const Names names = layer->request(30);
         EXPECT_EQ(names[0], "Maps/boss001.tmx");
         EXPECT_EQ(names[11], "Maps/boss0012.tmx");

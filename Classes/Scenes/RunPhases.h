@@ -7,7 +7,7 @@
 /// two timed phases, the warning after a won boss roll and the way back after the
 /// boss died. It does no scene work: the game layer reports each change of map here
 /// and acts on what `step` says is due.
-class SpecialMaps {
+class RunPhases {
 public:
     /// What a step says the game layer must do now; each is said once.
     enum class Due { Nothing, ShowWarning, BeginBossMap, LeaveBossMap };

@@ -1,6 +1,6 @@
-// The special maps' own rules, without a scene: the boss timers, and where each
+// The run phases' own rules, without a scene: the boss timers, and where each
 // change of map leaves the run.
-#include "Scenes/SpecialMaps.h"
+#include "Scenes/RunPhases.h"
 
 #include <gtest/gtest.h>
 
@@ -9,18 +9,18 @@
 
 namespace {
 
-using Due = SpecialMaps::Due;
+using Due = RunPhases::Due;
 /// One change of a case: a transition, or a stretch of run.
-using Change = std::function<void(SpecialMaps&)>;
+using Change = std::function<void(RunPhases&)>;
 
 /// `seconds` of run in one step, whatever it says.
 Change runFor(float seconds) {
-    return [seconds](SpecialMaps& maps) { maps.step(seconds); };
+    return [seconds](RunPhases& maps) { maps.step(seconds); };
 }
 
 /// A run started on `course` after `changes`, in order.
-SpecialMaps reached(RunMode course, const std::vector<Change>& changes) {
-    SpecialMaps maps;
+RunPhases reached(RunMode course, const std::vector<Change>& changes) {
+    RunPhases maps;
     maps.startRun(course);
     for (const Change& change : changes) change(maps);
     return maps;
@@ -28,7 +28,7 @@ SpecialMaps reached(RunMode course, const std::vector<Change>& changes) {
 
 /// Steps `maps` by frames of `dt` until `due` is said, at most `limit` frames; returns
 /// the frame (from 1) that said it, or -1. Every other frame must say nothing.
-int framesUntil(SpecialMaps& maps, float dt, Due due, int limit = 10000) {
+int framesUntil(RunPhases& maps, float dt, Due due, int limit = 10000) {
     for (int frame = 1; frame <= limit; ++frame) {
         const Due said = maps.step(dt);
         if (said == due) return frame;
@@ -37,7 +37,7 @@ int framesUntil(SpecialMaps& maps, float dt, Due due, int limit = 10000) {
     return -1;
 }
 
-TEST(SpecialMapsRule, WarningAt3Point5sBossMapAt6sAndTheWayBack5sAfterTheBossDied) {
+TEST(RunPhasesRule, WarningAt3Point5sBossMapAt6sAndTheWayBack5sAfterTheBossDied) {
     struct Case {
         const char* what;
         float frameSeconds;
@@ -52,7 +52,7 @@ TEST(SpecialMapsRule, WarningAt3Point5sBossMapAt6sAndTheWayBack5sAfterTheBossDie
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        SpecialMaps maps;
+        RunPhases maps;
         maps.startRun(RunMode::Normal);
         maps.bossRollWon();
         EXPECT_EQ(maps.getRunMode(), RunMode::Boss);
@@ -82,8 +82,8 @@ TEST(SpecialMapsRule, WarningAt3Point5sBossMapAt6sAndTheWayBack5sAfterTheBossDie
     }
 }
 
-TEST(SpecialMapsRule, EveryWarningPhaseShowsItsWarningOnceFromItsOwnRoll) {
-    SpecialMaps maps;
+TEST(RunPhasesRule, EveryWarningPhaseShowsItsWarningOnceFromItsOwnRoll) {
+    RunPhases maps;
     maps.startRun(RunMode::Normal);
     maps.bossRollWon();
     ASSERT_EQ(framesUntil(maps, 0.125f, Due::ShowWarning), 28);
@@ -97,8 +97,8 @@ TEST(SpecialMapsRule, EveryWarningPhaseShowsItsWarningOnceFromItsOwnRoll) {
     EXPECT_EQ(framesUntil(maps, 0.125f, Due::BeginBossMap), 20);
 }
 
-TEST(SpecialMapsRule, NothingIsDueOutsideTheBossMapNorInAFightWhoseBossLives) {
-    using S = SpecialMaps;
+TEST(RunPhasesRule, NothingIsDueOutsideTheBossMapNorInAFightWhoseBossLives) {
+    using S = RunPhases;
     struct Case {
         const char* what;
         RunMode course;  // the run's start
@@ -127,7 +127,7 @@ TEST(SpecialMapsRule, NothingIsDueOutsideTheBossMapNorInAFightWhoseBossLives) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        SpecialMaps maps = reached(c.course, c.changes);
+        RunPhases maps = reached(c.course, c.changes);
         ASSERT_EQ(maps.getRunMode(), c.mode);
         for (int frame = 0; frame < 200; ++frame) ASSERT_EQ(maps.step(0.125f), Due::Nothing) << frame;
         EXPECT_EQ(maps.getRunMode(), c.mode);
@@ -135,9 +135,9 @@ TEST(SpecialMapsRule, NothingIsDueOutsideTheBossMapNorInAFightWhoseBossLives) {
     }
 }
 
-TEST(SpecialMapsRule, WhereEachChangeOfMapLeavesTheRun) {
-    using S = SpecialMaps;
-    const Change newNormalRun = [](SpecialMaps& m) { m.startRun(RunMode::Normal); };
+TEST(RunPhasesRule, WhereEachChangeOfMapLeavesTheRun) {
+    using S = RunPhases;
+    const Change newNormalRun = [](RunPhases& m) { m.startRun(RunMode::Normal); };
     struct After {
         RunMode mode;
         bool bonusReady, warningUp, leaving, mayRoll;
@@ -184,7 +184,7 @@ TEST(SpecialMapsRule, WhereEachChangeOfMapLeavesTheRun) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        const SpecialMaps maps = reached(c.course, c.changes);
+        const RunPhases maps = reached(c.course, c.changes);
         EXPECT_EQ(maps.getRunMode(), c.after.mode);
         EXPECT_EQ(maps.isBonusReady(), c.after.bonusReady);
         EXPECT_EQ(maps.isWarningUp(), c.after.warningUp);

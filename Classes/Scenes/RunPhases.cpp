@@ -1,18 +1,18 @@
-#include "Scenes/SpecialMaps.h"
+#include "Scenes/RunPhases.h"
 
-void SpecialMaps::startRun(RunMode course) {
-    *this = SpecialMaps();
+void RunPhases::startRun(RunMode course) {
+    *this = RunPhases();
     mode = course;
     courseMode = course;
 }
 
-void SpecialMaps::replayTutorial() {
+void RunPhases::replayTutorial() {
     mode = RunMode::Tutorial;
     // A bonus map reached in the replay returns to the tutorial course.
     courseMode = RunMode::Tutorial;
 }
 
-SpecialMaps::Due SpecialMaps::step(float dt) {
+RunPhases::Due RunPhases::step(float dt) {
     if (mode != RunMode::Boss) return Due::Nothing;
     if (warning) {
         warningTimer += dt;
@@ -36,28 +36,28 @@ SpecialMaps::Due SpecialMaps::step(float dt) {
     return Due::LeaveBossMap;
 }
 
-void SpecialMaps::bossRollWon() {
+void RunPhases::bossRollWon() {
     mode = RunMode::Boss;
     warning = true;
 }
 
-void SpecialMaps::bossMapBegun() {
+void RunPhases::bossMapBegun() {
     mode = RunMode::Boss;
     endBossPhases();
 }
 
-void SpecialMaps::bossDied() {
+void RunPhases::bossDied() {
     leaving = true;
     leaveTimer = 0;
 }
 
-void SpecialMaps::bossMapLeft() {
+void RunPhases::bossMapLeft() {
     mode = RunMode::Normal;
     // A way back cut short by the runner's death does not run on in the normal course.
     endBossPhases();
 }
 
-void SpecialMaps::endBossPhases() {
+void RunPhases::endBossPhases() {
     warning = false;
     warningTimer = 0;
     warningShown = false;
@@ -65,15 +65,15 @@ void SpecialMaps::endBossPhases() {
     leaveTimer = 0;
 }
 
-void SpecialMaps::bonusEarned() {
+void RunPhases::bonusEarned() {
     bonusReady = true;
 }
 
-void SpecialMaps::bonusEntered() {
+void RunPhases::bonusEntered() {
     mode = RunMode::Bonus;
 }
 
-void SpecialMaps::bonusLeft() {
+void RunPhases::bonusLeft() {
     bonusReady = false;
     mode = courseMode;
 }
