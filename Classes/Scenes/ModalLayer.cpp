@@ -30,7 +30,8 @@ bool ModalLayer::initModal(const Frame& frame) {
                 layoutRoot->setAnchorPoint({0.5f, 0.5f});
                 layoutRoot->setPosition(window.width / 2, window.height / 2);
             } else {
-                layoutRoot->setPosition((window.width - GameApp::kDesignWidth) / 2, (window.height - GameApp::kDesignHeight) / 2);
+                layoutRoot->setPosition((window.width - GameApp::kDesignWidth) / 2,
+                                        (window.height - GameApp::kDesignHeight) / 2);
             }
         } else {
             // Scheduled work waits until the layer is shown, so its owner has added it by then.

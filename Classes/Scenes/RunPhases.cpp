@@ -17,9 +17,7 @@ RunPhases::Due RunPhases::step(float dt) {
     if (warning) {
         warningTimer += dt;
         if (warningTimer >= kBossMapBeginsAt) {
-            warning = false;
-            warningTimer = 0;
-            warningShown = false;
+            bossMapBegun();
             return Due::BeginBossMap;
         }
         if (warningTimer >= kWarningShowsAt && !warningShown) {
