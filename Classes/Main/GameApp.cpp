@@ -18,6 +18,11 @@ engine::ResolutionPolicy GameApp::resolutionPolicyFor(const engine::Size& frameP
                                                           : engine::ResolutionPolicy::FixedWidth;
 }
 
+engine::Vec2 GameApp::designFrameOrigin() {
+    const engine::Size window = engine::Director::getInstance()->getWinSize();
+    return {(window.width - kDesignWidth) / 2, (window.height - kDesignHeight) / 2};
+}
+
 void GameApp::initGLContextAttrs() {
     engine::SurfaceAttributes attributes;
     attributes.red = attributes.green = attributes.blue = attributes.alpha = 8;

@@ -14,6 +14,9 @@ public:
 
     /// Fixed height for screens wider than 3:2, fixed width otherwise.
     static engine::ResolutionPolicy resolutionPolicyFor(const engine::Size& framePixels);
+    /// Where a 960 x 640 layout's origin goes so that it stands in the middle of the
+    /// visible area (points): ((w - 960) / 2, (h - 640) / 2).
+    static engine::Vec2 designFrameOrigin();
 
     void initGLContextAttrs() override;
     bool applicationDidFinishLaunching() override;

@@ -143,6 +143,11 @@ void DrawPetLayer::ButtonClicked(engine::Ref* sender, TouchEventType type) {
     }
 }
 
+void DrawPetLayer::onBackKey() {
+    if (reel && reel->getPhase() != Scoller::Phase::Idle) return;
+    close();
+}
+
 void DrawPetLayer::pullLever() {
     if (!lever) return;
     lever->setTouchEnabled(false);  // the rest of this touch does nothing

@@ -47,6 +47,10 @@ protected:
     template <class T, class... Args>
     friend T* engine::createObject(Args&&... args);
 
+    /// Closes the draw as its close button does, except while the reel spins: the pull
+    /// is paid, and its prize card must come.
+    void onBackKey() override;
+
 private:
     void addLabels();
     void pullLever();

@@ -14,6 +14,7 @@
 #include "engine/base/Log.h"
 #include "engine/clip/ClippingNode.h"
 #include "engine/draw/DrawNode.h"
+#include "engine/input/EventDispatcher.h"
 #include "engine/input/Touch.h"
 #include "engine/render/Label.h"
 #include "engine/render/Sprite.h"
@@ -33,6 +34,7 @@ constexpr const char* kAnimationFile = "Armature/xinshouyd2.ExportJson";
 constexpr const char* kAnimationName = "xinshouyd2";
 constexpr const char* kAnimationMovement = "jsjmts2";
 constexpr const char* kLockKey = "guideInputLock";
+constexpr int kBackKeyFinger = -1;  // the back key's tap: a touch id no finger of the host has
 
 constexpr int kDimZ = 1;  // the dim of the kinds without a hole
 constexpr int kBubbleTextZ = 20;
@@ -129,6 +131,15 @@ bool GuideTouchLayer::claimsTouch(engine::Touch* touch) {
         default:
             return runTouch(touch);
     }
+}
+
+void GuideTouchLayer::onBackKey() {
+    if (!backKeyTapsHole || inputLocked) return;
+    // The tap goes the way a finger's would: through this overlay's hole rule to the button.
+    const engine::Vec2 centre(holeRect.getMidX(), holeRect.getMidY());
+    engine::EventDispatcher* dispatcher = engine::Director::getInstance()->getEventDispatcher();
+    dispatcher->touchBegan(kBackKeyFinger, centre);
+    dispatcher->touchEnded(kBackKeyFinger, centre);
 }
 
 bool GuideTouchLayer::inHole(engine::Touch* touch) const {

@@ -66,6 +66,9 @@ public:
     /// A start-prop button was released under the start-prop hint: the run goes on, the
     /// tutorial is finished ("GUIDE_KEY" 100) and the overlay closes.
     void propCallBack();
+    /// For a hole over a back or return button: the back key then taps the hole's centre,
+    /// so that it leads on as the tap the hint asks for. Any other overlay keeps the key.
+    void setBackKeyTapsHole(bool taps) { backKeyTapsHole = taps; }
 
     int getGuideKind() const { return guideKind; }
     int getGuideVariant() const { return guideVariant; }
@@ -91,6 +94,7 @@ protected:
 
     /// The kind's touch rule: true swallows the touch, false lets it go on below.
     bool claimsTouch(engine::Touch* touch) override;
+    void onBackKey() override;
 
 private:
     /// A bubble's place: its centre at anchor + offset, its text at the bubble's centre + textOffset.
@@ -149,6 +153,7 @@ private:
     std::string textKey;
     int guideSubStep = 16;
     bool inputLocked = true;
+    bool backKeyTapsHole = false;
     bool closed = false;  ///< answered: a lifted button's later events do nothing
 
     engine::DrawNode* holeStencil = nullptr;  ///< the hole's shapes (kept by the clipping node)

@@ -44,6 +44,9 @@ protected:
     template <class T, class... Args>
     friend T* engine::createObject(Args&&... args);
 
+    /// Closes the dialog, as its back button does.
+    void onBackKey() override { close(); }
+
 private:
     struct RowLabels {
         engine::Label* value = nullptr;

@@ -183,6 +183,8 @@ void MessageLayer::onItemClicked(engine::Ref* sender, TouchEventType type) {
     if (tag >= 0 && tag < static_cast<int>(ids.size()) && ids[tag] >= 0) {
         payOut(ids[tag]);
         ids[tag] = kClaimed;
+        // Saved at once: the screen below may be replaced before the mailbox is closed.
+        DBManager::getInstance()->saveGameConfig();
     }
     if (index >= 0) list->removeItem(static_cast<size_t>(index));
     postBonus();
@@ -202,6 +204,7 @@ void MessageLayer::resumeClick(engine::Ref*, TouchEventType type) {
         payOut(*it);
         it = ids.erase(it);
     }
+    DBManager::getInstance()->saveGameConfig();
     if (list) list->removeAllItems();
     postBonus();
 }
@@ -209,8 +212,15 @@ void MessageLayer::resumeClick(engine::Ref*, TouchEventType type) {
 void MessageLayer::exitClicked(engine::Ref*, TouchEventType type) {
     if (!touchEnabled) return;
     if (type == TouchEventType::Began) SoundManager::sharedSoundManager()->playBtnSound(false);
-    if (type != TouchEventType::Ended) return;
+    if (type == TouchEventType::Ended) leave();
+}
+
+void MessageLayer::onBackKey() {
+    if (touchEnabled) leave();
+}
+
+void MessageLayer::leave() {
     eraseClaimed();
-    DBManager::getInstance()->saveGameConfig();  // the claims and the money together
+    DBManager::getInstance()->saveGameConfig();
     close();
 }

@@ -8,8 +8,8 @@ class ListView;
 
 /// The mailbox: a row for each pending reward of the profile (`pendingBonusIds`), each
 /// with its text, its coins and diamonds and a claim button, and buttons to claim all
-/// and to close. A claim adds the reward to the wallet and posts
-/// "notification_update_bonus", on which the screen below refreshes its wallet and
+/// and to close. A claim adds the reward to the wallet, saves the profile at once and
+/// posts "notification_update_bonus", on which the screen below refreshes its wallet and
 /// badge. A claimed entry stays in the list as -1 while the mailbox is open, so that the
 /// other rows' indexes hold; whichever way the mailbox leaves, the claimed entries are
 /// erased and the profile is saved. The buttons wait for the entrance.
@@ -43,11 +43,16 @@ protected:
     template <class T, class... Args>
     friend T* engine::createObject(Args&&... args);
 
+    /// Closes the mailbox as its close button does, once the buttons have come on.
+    void onBackKey() override;
+
 private:
     void buildList();
     void fillRow(engine::ui::Widget* item, int index, int id);
     /// Erases the claimed entries; true when there were any.
     static bool eraseClaimed();
+    /// The close button's work: erases the claimed entries, saves the profile and closes.
+    void leave();
 
     bool touchEnabled = false;
     engine::ui::ListView* list = nullptr;

@@ -3,6 +3,7 @@
 #include "Main/GameApp.h"
 #include "engine/base/Log.h"
 #include "engine/input/EventDispatcher.h"
+#include "engine/input/KeyListener.h"
 #include "engine/input/TouchListenerOneByOne.h"
 #include "engine/scene/Director.h"
 #include "engine/ui/ActionPlayer.h"
@@ -30,8 +31,7 @@ bool ModalLayer::initModal(const Frame& frame) {
                 layoutRoot->setAnchorPoint({0.5f, 0.5f});
                 layoutRoot->setPosition(window.width / 2, window.height / 2);
             } else {
-                layoutRoot->setPosition((window.width - GameApp::kDesignWidth) / 2,
-                                        (window.height - GameApp::kDesignHeight) / 2);
+                layoutRoot->setPosition(GameApp::designFrameOrigin());
             }
         } else {
             // Scheduled work waits until the layer is shown, so its owner has added it by then.
@@ -39,11 +39,19 @@ bool ModalLayer::initModal(const Frame& frame) {
         }
     }
 
+    engine::EventDispatcher* dispatcher = director->getEventDispatcher();
+    auto* keys = engine::KeyListener::create();
+    keys->setSwallowKeys(true);
+    keys->onKeyReleased = [this](engine::KeyCode, engine::Event*) {
+        if (!entering) onBackKey();
+    };
+    dispatcher->addListenerWithSceneGraphPriority(keys, this);
+
     if (!frame.swallowTouches) return true;
-    touchListener = engine::TouchListenerOneByOne::create();
-    touchListener->setSwallowTouches(true);
-    touchListener->onTouchBegan = [this](engine::Touch* touch, engine::Event*) { return claimsTouch(touch); };
-    director->getEventDispatcher()->addListenerWithSceneGraphPriority(touchListener, this);
+    auto* touches = engine::TouchListenerOneByOne::create();
+    touches->setSwallowTouches(true);
+    touches->onTouchBegan = [this](engine::Touch* touch, engine::Event*) { return claimsTouch(touch); };
+    dispatcher->addListenerWithSceneGraphPriority(touches, this);
     return true;
 }
 
@@ -54,14 +62,6 @@ bool ModalLayer::claimsTouch(engine::Touch*) {
 void ModalLayer::leaveWithoutLayout() {
     engine::log("%s cannot be shown; its layer closes", layoutFile.c_str());
     close();
-}
-
-void ModalLayer::onExit() {
-    if (touchListener) {
-        engine::Director::getInstance()->getEventDispatcher()->removeListener(touchListener);
-        touchListener = nullptr;
-    }
-    LayerColor::onExit();
 }
 
 engine::ui::Widget* ModalLayer::findWidget(const char* name) const {

@@ -7,7 +7,6 @@
 
 namespace engine {
 class Touch;
-class TouchListenerOneByOne;
 namespace ui {
 class Widget;
 enum class TouchEventType;
@@ -17,8 +16,12 @@ enum class TouchEventType;
 /// The frame every modal layer shares: a dim over the whole window holding one
 /// layout, and a one-by-one touch listener bound to the layer's place in the scene
 /// graph (asked after the layer's own widgets, before everything drawn below) that
-/// claims and swallows every touch. The listener goes when the layer leaves the
-/// running scene.
+/// claims and swallows every touch.
+///
+/// Keys belong to the layer on top too: a key listener at the layer's place swallows
+/// every key, so that nothing drawn below (the screen, another dialog) hears it; the
+/// layer answers with `onBackKey`, except while its entrance plays. Both listeners go
+/// with the layer.
 ///
 /// A layer whose layout cannot be loaded never stays up: the reader has logged the
 /// file, and on the first frame the layer is shown it calls `leaveWithoutLayout`,
@@ -42,8 +45,6 @@ public:
     engine::ui::Widget* getLayoutRoot() const { return layoutRoot; }
     /// True while the entrance action started by `playEntrance` runs.
     bool isEntering() const { return entering; }
-    /// Removes the touch listener.
-    void onExit() override;
 
 protected:
     using Handler = std::function<void(engine::Ref* sender, engine::ui::TouchEventType type)>;
@@ -56,6 +57,10 @@ protected:
     virtual bool claimsTouch(engine::Touch* touch);
     /// What the layer does when its layout is missing, on its first frame shown.
     virtual void leaveWithoutLayout();
+    /// The layer's answer to the back key (any key, on a desktop Escape or Backspace):
+    /// its close or cancel where it has one. By default the key is only kept from the
+    /// screens below, for layers that must be finished by their own buttons.
+    virtual void onBackKey() {}
 
     /// The widget of that name in this layer's layout (never another screen's); a
     /// missing one is logged with the layout's name.
@@ -78,6 +83,5 @@ protected:
 private:
     std::string layoutFile;
     engine::ui::Widget* layoutRoot = nullptr;                ///< child of the layer
-    engine::TouchListenerOneByOne* touchListener = nullptr;  ///< held by the event dispatcher
     bool entering = false;
 };

@@ -31,6 +31,8 @@ public:
 protected:
     /// Without its layout the prompt answers as a decline, so the flow goes on.
     void leaveWithoutLayout() override;
+    /// Declines.
+    void onBackKey() override { decline(); }
 
 private:
     int offer = 0;

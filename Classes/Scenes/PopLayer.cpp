@@ -87,8 +87,7 @@ void PopLayer::ButtonClicked(engine::Ref* sender, TouchEventType type) {
     const int tag = widget->getTag();
     switch (tag) {
         case kReturnTag:
-            engine::NotificationCenter::getInstance()->postNotification(kShowGift);
-            close();
+            answerReturn();
             break;
         case kBuyTag: {
             const int panel = a;
@@ -109,6 +108,15 @@ void PopLayer::ButtonClicked(engine::Ref* sender, TouchEventType type) {
         default:
             break;
     }
+}
+
+void PopLayer::answerReturn() {
+    engine::NotificationCenter::getInstance()->postNotification(kShowGift);
+    close();
+}
+
+void PopLayer::onBackKey() {
+    if (!isGuideKind(kind)) answerReturn();
 }
 
 void PopLayer::replaceScene(float) {

@@ -59,8 +59,13 @@ protected:
     /// prompt skips the tutorial, the reward prompt takes the reward, the pause prompt
     /// goes on with the run.
     void leaveWithoutLayout() override;
+    /// A message or a shop prompt answers as its return button; a tutorial dialog keeps
+    /// the key, so the tutorial goes on only by one of its buttons.
+    void onBackKey() override;
 
 private:
+    /// The return button's work: "notification_show_gift", then the dialog closes.
+    void answerReturn();
     void buildMessage();
     void buildShopPrompt();
     void addText(const char* plateName, float size, engine::Vec2 offset);

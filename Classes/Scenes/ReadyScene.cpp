@@ -20,7 +20,6 @@
 #include "engine/armature/ArmatureDataCache.h"
 #include "engine/base/Log.h"
 #include "engine/input/EventDispatcher.h"
-#include "engine/input/KeyListener.h"
 #include "engine/input/TouchListenerOneByOne.h"
 #include "engine/notify/NotificationCenter.h"
 #include "engine/render/SpriteFrameCache.h"
@@ -39,7 +38,6 @@ constexpr const char* kUpdateBonus = "notification_update_bonus";
 constexpr const char* kUpdateGuide = "notification_update_guide";
 constexpr const char* kRolePhotos = "pictures/RolePhotos.plist";  // the panels' and the run's role heads
 constexpr const char* kGameProps = "pictures/GameProps.plist";    // the prop cards' icons
-constexpr const char* kStartButton = "Button_26_0";
 constexpr int kRunCostSweets = 1;
 constexpr int kPanelRootZ = 1;
 constexpr int kSettingsZ = 255;
@@ -75,10 +73,6 @@ engine::ui::Button* iconBeside(engine::ui::Widget* sender, const IconButton*& ro
         return parent ? dynamic_cast<engine::ui::Button*>(parent->getChildByName(candidate.icon)) : nullptr;
     }
     return nullptr;
-}
-
-void replaceWith(engine::Scene* next) {
-    if (next) engine::Director::getInstance()->replaceScene(next);
 }
 
 void addToRunningScene(engine::Node* layer, int z) {
@@ -125,15 +119,13 @@ ReadyScene* ReadyScene::create() {
 }
 
 ReadyScene::~ReadyScene() {
-    engine::NotificationCenter::getInstance()->removeAllObservers(this);
-    if (keyListener) engine::Director::getInstance()->getEventDispatcher()->removeListener(keyListener);
     // A lobby replaced by a new lobby dies after the new one was recorded.
     GlobalData* state = GlobalData::getInstance();
     if (state->liveReadyScene == this) state->liveReadyScene = nullptr;
 }
 
 bool ReadyScene::init() {
-    if (!Layer::init()) return false;
+    if (!initFullScreen()) return false;
     loadScene();
     return true;
 }
@@ -144,19 +136,12 @@ void ReadyScene::loadScene() {
     center->addObserver(this, kUpdateBonus, [this] { updateBonus(nullptr); });
     center->addObserver(this, kUpdateGuide, [this] { showGuideLayer(nullptr); });
 
-    auto* director = engine::Director::getInstance();
-    keyListener = engine::KeyListener::create();
-    keyListener->onKeyReleased = [](engine::KeyCode, engine::Event*) { GlobalData::getInstance()->callExit(); };
-    director->getEventDispatcher()->addListenerWithSceneGraphPriority(keyListener, this);
-
     auto* frames = engine::SpriteFrameCache::getInstance();
     frames->addSpriteFramesWithFile(kRolePhotos);
     frames->addSpriteFramesWithFile(kGameProps);
 
-    winSize = director->getWinSize();
-    setContentSize(winSize);
-    topBar.build(this, {Tag::Envelope, Tag::Sweets, Tag::Coins, Tag::Diamonds},
-                 [this](engine::Ref* sender, TouchEventType type) { ButtonClicked(sender, type); });
+    buildWallet({Tag::Envelope, Tag::Sweets, Tag::Coins, Tag::Diamonds},
+                [this](engine::Ref* sender, TouchEventType type) { ButtonClicked(sender, type); });
 
     panelRoot = engine::Node::create();
     panelRoot->setAnchorPoint({0, 0});
@@ -169,10 +154,11 @@ void ReadyScene::loadScene() {
     loadEnergy();
     showGuideLayer(nullptr);
 
-    touchListener = engine::TouchListenerOneByOne::create();
-    touchListener->setSwallowTouches(true);
-    touchListener->onTouchBegan = [](engine::Touch*, engine::Event*) { return true; };
-    director->getEventDispatcher()->addListenerWithSceneGraphPriority(touchListener, this);
+    // Touches that no widget of the lobby claims end here.
+    auto* touches = engine::TouchListenerOneByOne::create();
+    touches->setSwallowTouches(true);
+    touches->onTouchBegan = [](engine::Touch*, engine::Event*) { return true; };
+    engine::Director::getInstance()->getEventDispatcher()->addListenerWithSceneGraphPriority(touches, this);
 }
 
 void ReadyScene::onEnter() {
@@ -181,38 +167,17 @@ void ReadyScene::onEnter() {
 }
 
 void ReadyScene::onExit() {
-    engine::NotificationCenter::getInstance()->removeAllObservers(this);
-    energy.stop();
-    if (touchListener) {
-        engine::Director::getInstance()->getEventDispatcher()->removeListener(touchListener);
-        touchListener = nullptr;
-    }
     engine::ArmatureDataCache::getInstance()->removeArmatureFile(kGiftAnimationFile);
-    Layer::onExit();
+    FullScreen::onExit();
 }
 
-void ReadyScene::updateNum() {
-    topBar.updateNum();
+void ReadyScene::onBackKey() {
+    GlobalData::getInstance()->callExit();
 }
 
 void ReadyScene::getUpdateNum(engine::Ref*) {
     updateNum();
     updatePropNum();
-}
-
-void ReadyScene::updateBonus(engine::Ref*) {
-    updateNum();
-    topBar.updateBadge();
-}
-
-void ReadyScene::loadEnergy() {
-    energy.attach(
-        this, topBar.getEnergyTimerLabel(), [this] { updateNum(); }, [this](float dt) { updateSweetTime(dt); });
-    energy.load();
-}
-
-void ReadyScene::updateSweetTime(float) {
-    energy.step();
 }
 
 void ReadyScene::ButtonClicked(engine::Ref* sender, TouchEventType type) {
@@ -237,26 +202,26 @@ void ReadyScene::onButtonReleased(engine::ui::Widget* sender) {
             startClicked();
             break;
         case Tag::Sweets:
-            replaceWith(ShopScene::scene(ShopScene::kSweetsPanel, ShopScene::kReturnToLobby));
+            leaveTo([] { return ShopScene::scene(ShopScene::kSweetsPanel, ShopScene::kReturnToLobby); });
             break;
         case Tag::Envelope:
             showMailbox();
             break;
         case Tag::Coins:
-            replaceWith(ShopScene::scene(ShopScene::kCoinsPanel, ShopScene::kReturnToLobby));
+            leaveTo([] { return ShopScene::scene(ShopScene::kCoinsPanel, ShopScene::kReturnToLobby); });
             break;
         case Tag::Diamonds:
             OfferLayer::present(kDiamondOffer);
             break;
         case Tag::Gift:
         case Tag::Shop:
-            replaceWith(ShopScene::scene(ShopScene::kPackagesPanel, ShopScene::kReturnToLobby));
+            leaveTo([] { return ShopScene::scene(ShopScene::kPackagesPanel, ShopScene::kReturnToLobby); });
             break;
         case Tag::Team:
-            replaceWith(SelectScene::scene(SelectScene::kRoleTab));
+            leaveTo([] { return SelectScene::scene(SelectScene::kRoleTab); });
             break;
         case Tag::Pets:
-            replaceWith(SelectScene::scene(SelectScene::kPetTab));
+            leaveTo([] { return SelectScene::scene(SelectScene::kPetTab); });
             break;
         case Tag::ToProps:
             flipAway(rankPanel, &ReadyScene::switchToProp);
@@ -276,6 +241,8 @@ void ReadyScene::onButtonReleased(engine::ui::Widget* sender) {
 }
 
 void ReadyScene::startClicked() {
+    // A way out taken in the same frame (a second finger) wins: nothing is charged.
+    if (isLeaving()) return;
     DBManager* db = DBManager::getInstance();
     int runner = -1;
     db->getSelectRoleByIndex(0, runner);
@@ -296,15 +263,14 @@ void ReadyScene::startClicked() {
         db->setMoney(-kRunCostSweets, 0, 0);
         db->saveGameConfig();
     }
-    // A second tap while the scene is being replaced must not start a second run.
-    if (auto* start = engine::ui::WidgetSearch::seekWidgetByName(rolePanel, kStartButton))
-        start->setTouchEnabled(false);
     startGame();
 }
 
 void ReadyScene::startGame() {
-    SoundManager::sharedSoundManager()->stopBackMusic();
-    replaceWith(GameScene::create());
+    leaveTo([] {
+        SoundManager::sharedSoundManager()->stopBackMusic();
+        return GameScene::create();
+    });
 }
 
 void ReadyScene::flipAway(engine::ui::Widget* showing, void (ReadyScene::*secondHalf)()) {

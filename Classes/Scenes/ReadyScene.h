@@ -1,12 +1,8 @@
 #pragma once
 
-#include "Scenes/EnergyCounter.h"
-#include "Scenes/TopBar.h"
-#include "engine/scene/Scene.h"
+#include "Scenes/FullScreen.h"
 
 namespace engine {
-class KeyListener;
-class TouchListenerOneByOne;
 namespace ui {
 class ListView;
 class ScrollView;
@@ -18,7 +14,7 @@ enum class TouchEventType;
 /// The lobby: the top bar, and under a panel root the prop and rank panels (one
 /// place, flipped between) and the team panel with the start button. The hub every
 /// screen returns to. While it lives, GlobalData::liveReadyScene points at it.
-class ReadyScene : public engine::Layer {
+class ReadyScene : public FullScreen {
 public:
     /// Tags of the lobby's buttons; ButtonClicked switches on them.
     struct Tag {
@@ -61,12 +57,8 @@ public:
     void onEnter() override;
     void onExit() override;
 
-    /// The wallet labels from the profile.
-    void updateNum();
     /// Observer of "notification_update_money": the wallet, then the prop counts.
     void getUpdateNum(engine::Ref* sender);
-    /// Observer of "notification_update_bonus": the wallet and the mailbox badge.
-    void updateBonus(engine::Ref* sender);
     /// The lobby's tutorial step; observer of "notification_update_guide".
     void showGuideLayer(engine::Ref* sender);
     /// The prop counts on the prop panel's cards; nothing before the cards exist.
@@ -78,15 +70,10 @@ public:
 
     /// The one click handler of the top bar and the panels.
     void ButtonClicked(engine::Ref* sender, engine::ui::TouchEventType type);
-    /// Stops the lobby music and replaces the lobby with a new run.
-    static void startGame();
+    /// Stops the lobby music and replaces the lobby with a new run, unless the lobby is
+    /// already leaving by another way.
+    void startGame();
 
-    /// The sweet regeneration's catch-up and its per-second step.
-    void loadEnergy();
-    void updateSweetTime(float elapsed);
-
-    const TopBar& getTopBar() const { return topBar; }
-    const EnergyCounter& getEnergy() const { return energy; }
     engine::Node* getPanelRoot() const { return panelRoot; }
     engine::ui::Widget* getRolePanel() const { return rolePanel; }
     engine::ui::Widget* getPropPanel() const { return propPanel; }
@@ -111,6 +98,8 @@ private:
     void loadGift();
     void showUnLockRole();
 
+    /// Asks the host to confirm leaving the game.
+    void onBackKey() override;
     void onButtonPressed(engine::ui::Widget* sender);
     void onButtonReleased(engine::ui::Widget* sender);
     void startClicked();
@@ -119,9 +108,6 @@ private:
     void showPetDraw();
     void showSettings();
 
-    engine::KeyListener* keyListener = nullptr;              ///< held by the event dispatcher
-    engine::TouchListenerOneByOne* touchListener = nullptr;  ///< held by the event dispatcher
-    engine::Size winSize;
     engine::Node* panelRoot = nullptr;
     engine::ui::Widget* rankPanel = nullptr;
     engine::ui::Widget* propPanel = nullptr;
@@ -129,6 +115,4 @@ private:
     float rankScrollPercent = 0;
     engine::ui::ScrollView* rankList = nullptr;
     engine::ui::ListView* propList = nullptr;
-    TopBar topBar;
-    EnergyCounter energy;
 };

@@ -4,7 +4,6 @@
 #include "Data/GlobalData.h"
 #include "Data/GuideStep.h"
 #include "Data/LanguageText.h"
-#include "Main/GameApp.h"
 #include "Scenes/Caption.h"
 #include "Scenes/DrawPetLayer.h"
 #include "Scenes/GuideTouchLayer.h"
@@ -15,14 +14,10 @@
 #include "Scenes/ShopScene.h"
 #include "Services/SoundManager.h"
 #include "engine/base/Log.h"
-#include "engine/input/EventDispatcher.h"
-#include "engine/input/KeyListener.h"
 #include "engine/notify/NotificationCenter.h"
 #include "engine/scene/Director.h"
 #include "engine/ui/Button.h"
-#include "engine/ui/LayoutReader.h"
 #include "engine/ui/ListView.h"
-#include "engine/ui/WidgetSearch.h"
 
 namespace {
 
@@ -35,8 +30,7 @@ constexpr int kMessageZ = 128;
 constexpr int kGuideZ = 125;
 constexpr int kSweetsPanel = 0;  // the shop's panels
 constexpr int kCoinsPanel = 1;
-constexpr int kDiamondPack = 11;   // the diamond button's offer: the sixth diamond pack
-constexpr float kListMargin = -5;  // points: neighbouring cards overlap their rims
+constexpr int kDiamondPack = 11;  // the diamond button's offer: the sixth diamond pack
 
 const CaptionStyle kTabCaption{30, {64, 121, 175, 255}};
 const CaptionStyle kBackCaption{30, {242, 160, 16, 255}};
@@ -88,15 +82,12 @@ SelectScene* SelectScene::create(int tab) {
 }
 
 SelectScene::~SelectScene() {
-    // A scene replaced before it was shown never left the running scene: its observers go here.
-    engine::NotificationCenter::getInstance()->removeAllObservers(this);
-    if (keyListener) engine::Director::getInstance()->getEventDispatcher()->removeListener(keyListener.get());
     GlobalData* state = GlobalData::getInstance();
     if (state->liveSelectScene == this) state->liveSelectScene = nullptr;
 }
 
 bool SelectScene::init(int tab) {
-    if (!Layer::init()) return false;
+    if (!initFullScreen()) return false;
     auto* center = engine::NotificationCenter::getInstance();
     center->addObserver(this, "notification_update_money", [this] { getUpdateNum(nullptr); });
     center->addObserver(this, "notification_update_bonus", [this] { updateBonus(nullptr); });
@@ -104,17 +95,8 @@ bool SelectScene::init(int tab) {
     center->addObserver(this, "notification_update_package1", [this] { updatePackage1(nullptr); });
     center->addObserver(this, "notification_update_package2", [this] { updatePackage2(nullptr); });
 
-    auto* director = engine::Director::getInstance();
-    keyListener = engine::KeyListener::create();
-    keyListener->onKeyReleased = [this](engine::KeyCode, engine::Event*) { onKeyReleased(); };
-    director->getEventDispatcher()->addListenerWithSceneGraphPriority(keyListener.get(), this);
-    winSize = director->getWinSize();
-    setContentSize(winSize);
-
-    topBar.build(this, {kMailTag, kSweetsTag, kCoinsTag, kDiamondsTag},
-                 [this](engine::Ref* sender, TouchEventType type) { ButtonClicked(sender, type); });
-    energy.attach(
-        this, topBar.getEnergyTimerLabel(), [this] { updateNum(); }, [this](float dt) { updateSweetTime(dt); });
+    buildWallet({kMailTag, kSweetsTag, kCoinsTag, kDiamondsTag},
+                [this](engine::Ref* sender, TouchEventType type) { ButtonClicked(sender, type); });
     buildFrame();
 
     currentTab = tab;
@@ -132,57 +114,16 @@ bool SelectScene::init(int tab) {
 }
 
 void SelectScene::buildFrame() {
-    engine::ui::Widget* frame = engine::ui::LayoutReader::widgetFromFile(kFrameFile);
+    engine::ui::Widget* frame = addFrame(kFrameFile, kFrameZ);
     if (!frame) return;  // logged by the reader; the back key still leads out
-    // Centred like the modal frames, so the tutorial's holes (placed from the window's centre) meet its buttons.
-    frame->setPosition((winSize.width - GameApp::kDesignWidth) / 2,
-                       (winSize.height - GameApp::kDesignHeight) / 2);
-    addChild(frame, kFrameZ);
-
-    auto clicked = [this](engine::Ref* sender, TouchEventType type) { ButtonClicked(sender, type); };
-    engine::ui::Widget* group = engine::ui::WidgetSearch::seekWidgetByName(frame, "shop1_anniuzu");
-    auto inGroup = [group](const char* name) -> engine::ui::Widget* {
-        engine::ui::Widget* widget = group ? engine::ui::WidgetSearch::seekWidgetByName(group, name) : nullptr;
-        if (!widget) engine::log("%s: no widget %s", kFrameFile, name);
-        return widget;
-    };
-    for (const char* hidden : {"shop1_goumaitl_di", "shop1_goumaijinbi_di"})
-        if (engine::ui::Widget* tab = inGroup(hidden)) tab->setVisible(false);
-    struct Tab {
-        const char* name;
-        int tag;
-        const char* captionKey;
-        const CaptionStyle& style;
-        engine::ui::Button** kept;
-    };
-    engine::ui::Button* back = nullptr;
-    for (const Tab& tab : {Tab{"shop1_fh_di", kBackTag, "return_1", kBackCaption, &back},
-                           Tab{"shop1_goumaizuanshi_di", kRoleTab, "role_1", kTabCaption, &roleTabButton},
-                           Tab{"shop1_goumaitl_di_0", kPetTab, "pet_1", kTabCaption, &petTabButton}}) {
-        auto* button = dynamic_cast<engine::ui::Button*>(inGroup(tab.name));
-        if (!button) continue;
-        button->setTag(tab.tag);
-        button->addTouchEventListener(clicked);
-        button->setTouchEnabled(true);
-        Caption::addAt(button, languageText(tab.captionKey), tab.style, 0);
-        *tab.kept = button;
-    }
-
-    engine::ui::Widget* box = engine::ui::WidgetSearch::seekWidgetByName(frame, "shop1_kuang_di");
-    engine::ui::Widget* container = box ? engine::ui::WidgetSearch::seekWidgetByName(box, "chenrongqi") : nullptr;
-    if (!container) {
-        engine::log("%s: no widget chenrongqi in shop1_kuang_di", kFrameFile);
-        return;
-    }
-    listSize = container->getContentSize();
-    cardList = engine::ui::ListView::create();
-    cardList->setDirection(engine::ui::ScrollView::Direction::Horizontal);
-    cardList->setTouchEnabled(true);
-    cardList->setAnchorPoint({0, 0});
-    cardList->setBounceEnabled(true);
-    cardList->setItemsMargin(kListMargin);
-    cardList->setPosition(0, 0);
-    container->addChild(cardList);
+    buildTabRow(frame,
+                {{"shop1_fh_di", kBackTag, "return_1", kBackCaption},
+                 {"shop1_goumaizuanshi_di", kRoleTab, "role_1", kTabCaption, &roleTabButton},
+                 {"shop1_goumaitl_di_0", kPetTab, "pet_1", kTabCaption, &petTabButton}},
+                {"shop1_goumaitl_di", "shop1_goumaijinbi_di"}, {},
+                [this](engine::Ref* sender, TouchEventType type) { ButtonClicked(sender, type); });
+    cardList = addCardList(frame, 0);
+    if (cardList) listSize = cardList->getContentSize();
 }
 
 void SelectScene::lightTab(int tab) {
@@ -202,12 +143,10 @@ void SelectScene::resetList() {
 }
 
 void SelectScene::onExit() {
-    engine::NotificationCenter::getInstance()->removeAllObservers(this);
-    energy.stop();
     // Team edits would otherwise wait for the next save made for another reason; a
     // team without a first runner is never stored (DBManager keeps the last one).
     DBManager::getInstance()->saveGameConfig();
-    Layer::onExit();
+    FullScreen::onExit();
 }
 
 void SelectScene::getUpdateNum(engine::Ref*) {
@@ -217,23 +156,6 @@ void SelectScene::getUpdateNum(engine::Ref*) {
 
 void SelectScene::updateGuide(engine::Ref*) {
     showGuideLayer();
-}
-
-void SelectScene::updateNum() {
-    topBar.updateNum();
-}
-
-void SelectScene::updateBonus(engine::Ref*) {
-    updateNum();
-    topBar.updateBadge();
-}
-
-void SelectScene::loadEnergy() {
-    energy.load();
-}
-
-void SelectScene::updateSweetTime(float) {
-    energy.step();
 }
 
 bool SelectScene::firstSlotEmpty() const {
@@ -248,19 +170,13 @@ void SelectScene::showNoMemberMessage() {
     if (message) running->addChild(message, kMessageZ);
 }
 
-void SelectScene::leaveTo(engine::Scene* next) {
-    if (!next) return;
-    backKeyUsed = true;
-    engine::Director::getInstance()->replaceScene(next);
-}
-
-void SelectScene::onKeyReleased() {
-    if (backKeyUsed) return;
-    // The guard is set only by a scene change: after the no-member message the key still works.
+void SelectScene::onBackKey() {
+    // The message over the screen takes the next key itself, so messages never stack,
+    // and once the first slot is filled the key leads out again.
     if (firstSlotEmpty())
         showNoMemberMessage();
     else
-        leaveTo(ReadyScene::scene());
+        leaveTo(ReadyScene::scene);
 }
 
 void SelectScene::ButtonClicked(engine::Ref* sender, TouchEventType type) {
@@ -272,7 +188,7 @@ void SelectScene::ButtonClicked(engine::Ref* sender, TouchEventType type) {
         SoundManager::sharedSoundManager()->playChooseItemSound(false);
         return;
     }
-    if (type != TouchEventType::Ended || backKeyUsed) return;
+    if (type != TouchEventType::Ended || isLeaving()) return;
     switch (tag) {
         case kRoleTab:
             currentTab = kRoleTab;
@@ -294,13 +210,13 @@ void SelectScene::ButtonClicked(engine::Ref* sender, TouchEventType type) {
                 break;
             }
             currentTab = kBackTag;
-            leaveTo(ReadyScene::scene());
+            leaveTo(ReadyScene::scene);
             break;
         case kSweetsTag:
-            leaveTo(ShopScene::scene(kSweetsPanel, currentTab));
+            leaveTo([this] { return ShopScene::scene(kSweetsPanel, currentTab); });
             break;
         case kCoinsTag:
-            leaveTo(ShopScene::scene(kCoinsPanel, currentTab));
+            leaveTo([this] { return ShopScene::scene(kCoinsPanel, currentTab); });
             break;
         case kDiamondsTag:
             OfferLayer::present(kDiamondPack);
@@ -327,6 +243,7 @@ void SelectScene::showGuideLayer() {
         GuideTouchLayer* overlay = GuideTouchLayer::create(hint.kind, hole, anchor, hint.picture, hint.textKey,
                                                            hint.factorX, hint.factorY, hint.variant);
         if (!overlay) return;
+        overlay->setBackKeyTapsHole(hint.kind == GuideKind::MenuRect);  // the back button's steps
         addChild(overlay, kGuideZ);
         if (hint.event && !returned) state->callUM(hint.event);
         return;

@@ -3,21 +3,12 @@
 #include <string>
 
 #include "Data/RoleRecords.h"
-#include "Scenes/EnergyCounter.h"
-#include "Scenes/TopBar.h"
+#include "Scenes/FullScreen.h"
 #include "engine/base/Ref.h"
-#include "engine/scene/Scene.h"
 
 namespace engine {
 class Armature;
-class KeyListener;
 class Label;
-namespace ui {
-class Button;
-class ListView;
-class Widget;
-enum class TouchEventType;
-}  // namespace ui
 }  // namespace engine
 
 /// The team screen: the wallet bar, a roles tab and a pets tab over one horizontal card
@@ -28,7 +19,7 @@ enum class TouchEventType;
 ///
 /// The team stays packed from slot 1. Leaving the screen saves the profile, so a team
 /// edit is never lost; the way back to the lobby needs a first runner.
-class SelectScene : public engine::Layer {
+class SelectScene : public FullScreen {
 public:
     // Tabs (also the tags of their buttons) and the other buttons' tags.
     static constexpr int kRoleTab = 191;
@@ -53,23 +44,17 @@ public:
     using engine::Layer::init;
     bool init(int tab);
     ~SelectScene() override;
-    /// Removes the observers, stops the sweet timer and saves the profile (the team edits).
+    /// Stops observing and counting, and saves the profile (the team edits).
     void onExit() override;
 
     /// Observer of "notification_update_money": the balances, then the pet cards.
     void getUpdateNum(engine::Ref* sender);
     /// Observer of "notification_update_guide".
     void updateGuide(engine::Ref* sender);
-    /// The three balances from the profile.
-    void updateNum();
-    /// Observer of "notification_update_bonus": the balances and the mailbox badge.
-    void updateBonus(engine::Ref* sender);
     /// After gift package 250001 or 250002 (offers 2 and 3): the balances and, while the
     /// roles tab shows, the card of role 110005 or 110009 and every card just unlocked.
     void updatePackage1(engine::Ref* sender);
     void updatePackage2(engine::Ref* sender);
-    void loadEnergy();
-    void updateSweetTime(float dt);
     /// The one handler of the wallet bar, the tabs and the back button.
     void ButtonClicked(engine::Ref* sender, engine::ui::TouchEventType type);
     /// The tutorial's hint for the current step, if this screen has one.
@@ -102,7 +87,6 @@ public:
 
     int getCurrentTab() const { return currentTab; }
     engine::ui::ListView* getCardList() const { return cardList; }
-    const TopBar& getTopBar() const { return topBar; }
     /// The card of role `roleIndex` (0..8) or of pet card `petCard` (0..8, pet 140009 - petCard),
     /// null when that tab is not showing or the card could not be built.
     engine::ui::Widget* getRoleCard(int roleIndex) const;
@@ -119,9 +103,8 @@ protected:
 
 private:
     void buildFrame();
-    void onKeyReleased();
-    /// Replaces the scene; every later tap or key that would leave does nothing.
-    void leaveTo(engine::Scene* next);
+    /// The way back to the lobby, or the no-member message while the first slot is empty.
+    void onBackKey() override;
     bool firstSlotEmpty() const;
     void showNoMemberMessage();
     void openPetDraw();
@@ -147,13 +130,10 @@ private:
     void showPetAnimation(int petCard);
     engine::ui::Widget* petWidget(int petCard, const char* name) const;
 
-    bool backKeyUsed = false;
-    engine::RefPtr<engine::KeyListener> keyListener;
     bool offer2Armed = true;
     bool offer3Armed = true;
     engine::ui::ListView* cardList = nullptr;
     int unlockIds[9] = {};
-    engine::Size winSize;
     engine::Size listSize;
     int currentTab = kNoTab;
     int firstPetItem = 1;  ///< list item of pet card 0 (after the draw card)
@@ -161,6 +141,4 @@ private:
     engine::Armature* roleArmatures[9] = {};
     engine::ui::Button* roleTabButton = nullptr;
     engine::ui::Button* petTabButton = nullptr;
-    TopBar topBar;
-    EnergyCounter energy;
 };

@@ -25,4 +25,8 @@ public:
     /// Store "b_showbutton_on" and "b_reverse_on" only.
     void showButtonCheck(engine::Ref* sender, engine::ui::CheckBoxEventType type);
     void reverseCheck(engine::Ref* sender, engine::ui::CheckBoxEventType type);
+
+protected:
+    /// Closes the panel, as its close button does.
+    void onBackKey() override { close(); }
 };

@@ -10,10 +10,7 @@
 #include "engine/armature/Armature.h"
 #include "engine/armature/ArmatureDataCache.h"
 #include "engine/base/Log.h"
-#include "engine/input/EventDispatcher.h"
-#include "engine/input/KeyListener.h"
 #include "engine/notify/NotificationCenter.h"
-#include "engine/scene/Director.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/LayoutReader.h"
 #include "engine/ui/ListView.h"
@@ -27,7 +24,6 @@ constexpr int kFrameZ = 1;
 constexpr int kTabCaptionZ = 19;
 constexpr float kTabCaptionRaise = 5;  // points
 constexpr float kListInset = 5;        // points from the container's left side
-constexpr float kItemsMargin = -5;
 constexpr const char* kUpdateBonus = "notification_update_bonus";
 constexpr const char* kUpdatePackage1 = "notification_update_package1";
 constexpr const char* kUpdatePackage2 = "notification_update_package2";
@@ -38,14 +34,8 @@ constexpr const char* kUnlitTab = "UI/UI/shop_goumai_di2.png";
 constexpr const char* kLitPackageTab = "UI/UI/shop_fanhui_di.png";
 constexpr const char* kUnlitPackageTab = "UI/UI/shop_fanhui_di2.png";
 
-constexpr engine::Color4B kOrangeOutline{242, 160, 16, 255};
-constexpr engine::Color4B kBlueOutline{64, 121, 175, 255};
-
-engine::ui::Button* buttonIn(engine::Node* parent, const char* name) {
-    auto* button = dynamic_cast<engine::ui::Button*>(parent->getChildByName(name));
-    if (!button) engine::log("%s: no button %s", ShopScene::kLayoutFile, name);
-    return button;
-}
+const CaptionStyle kOrangeCaption{30, {242, 160, 16, 255}};
+const CaptionStyle kBlueCaption{30, {64, 121, 175, 255}};
 
 }  // namespace
 
@@ -63,13 +53,11 @@ ShopScene* ShopScene::create(const int& panel, const int& returnTo) {
 }
 
 ShopScene::~ShopScene() {
-    // A shop that never entered the running scene still has its observers.
-    engine::NotificationCenter::getInstance()->removeAllObservers(this);
     if (GlobalData::getInstance()->liveShopScene == this) GlobalData::getInstance()->liveShopScene = nullptr;
 }
 
 bool ShopScene::init(const int& panel, const int& returnTo) {
-    if (!Layer::init()) return false;
+    if (!initFullScreen()) return false;
     currentPanel = panel;
     shopReturnTo = returnTo;
 
@@ -78,15 +66,9 @@ bool ShopScene::init(const int& panel, const int& returnTo) {
     center->addObserver(this, kUpdatePackage1, [this] { updateBuyGift1(nullptr); });
     center->addObserver(this, kUpdatePackage2, [this] { updateBuyGift2(nullptr); });
 
-    keyListener = engine::KeyListener::create();
-    keyListener->onKeyReleased = [this](engine::KeyCode, engine::Event*) { onKeyReleased(); };
-    engine::Director::getInstance()->getEventDispatcher()->addListenerWithSceneGraphPriority(keyListener, this);
-
     TopBar::Tags tags;
     tags.envelope = kEnvelopeTag;
-    topBar.build(this, tags, [this](engine::Ref* s, TouchEventType t) { ButtonClicked(s, t); });
-    energy.attach(
-        this, topBar.getEnergyTimerLabel(), [this] { updateNum(); }, [this](float dt) { updateSweetTime(dt); });
+    buildWallet(tags, [this](engine::Ref* s, TouchEventType t) { ButtonClicked(s, t); });
 
     if (buildFrame()) {
         showPanel(currentPanel);
@@ -99,59 +81,27 @@ bool ShopScene::init(const int& panel, const int& returnTo) {
 }
 
 bool ShopScene::buildFrame() {
-    engine::ui::Widget* frame = engine::ui::LayoutReader::widgetFromFile(kLayoutFile);
+    engine::ui::Widget* frame = addFrame(kLayoutFile, kFrameZ);
     if (!frame) return false;
-    addChild(frame, kFrameZ);
-    tabGroup = dynamic_cast<engine::ui::Widget*>(frame->getChildByName("shop1_anniuzu"));
-    if (!tabGroup) {
-        engine::log("%s: no widget shop1_anniuzu", kLayoutFile);
-        return false;
-    }
-    struct Tab {
-        const char* name;
-        int tag;
-        const char* captionKey;
-        engine::Color4B outline;
-        engine::ui::Button** field;
-    };
     engine::ui::Button* back = nullptr;
-    const Tab tabs[] = {
-        {"shop1_fh_di", kBackTag, "return_1", kOrangeOutline, &back},
-        {"shop1_goumaijinbi_di", kSweetsPanel, "lollipop_1", kBlueOutline, &sweetTabButton},
-        {"shop1_goumaizuanshi_di", kCoinsPanel, "money_1", kBlueOutline, &coinTabButton},
-        {"shop1_goumaitl_di_0", kPackagesPanel, "package_4", kOrangeOutline, &packageTabButton},
-    };
-    for (const Tab& tab : tabs) {
-        engine::ui::Button* button = buttonIn(tabGroup, tab.name);
-        *tab.field = button;
-        if (!button) continue;
-        button->setTag(tab.tag);
-        button->addTouchEventListener([this](engine::Ref* s, TouchEventType t) { ButtonClicked(s, t); });
-        Caption::addAt(button, languageText(tab.captionKey), {30, tab.outline}, kTabCaptionZ, {0, kTabCaptionRaise});
-    }
+    tabGroup = buildTabRow(frame,
+                           {{"shop1_fh_di", kBackTag, "return_1", kOrangeCaption, &back},
+                            {"shop1_goumaijinbi_di", kSweetsPanel, "lollipop_1", kBlueCaption, &sweetTabButton},
+                            {"shop1_goumaizuanshi_di", kCoinsPanel, "money_1", kBlueCaption, &coinTabButton},
+                            {"shop1_goumaitl_di_0", kPackagesPanel, "package_4", kOrangeCaption, &packageTabButton}},
+                           {}, {kTabCaptionZ, {0, kTabCaptionRaise}},
+                           [this](engine::Ref* s, TouchEventType t) { ButtonClicked(s, t); });
+    if (!tabGroup) return false;
     if (packageTabButton) {
         packageTabButton->loadTextureNormal(kLitPackageTab);
         packageTabButton->loadTexturePressed(kUnlitPackageTab);
     }
-
-    auto* frameImage = frame->getChildByName("shop1_kuang_di");
-    auto* container =
-        frameImage ? dynamic_cast<engine::ui::Widget*>(frameImage->getChildByName("chenrongqi")) : nullptr;
-    if (!container) {
-        engine::log("%s: no list container chenrongqi in shop1_kuang_di", kLayoutFile);
-        return back != nullptr;  // the tabs still lead on; the panels stay empty
+    shopList = addCardList(frame, kListInset);
+    // Without a list the tabs still lead on; the panels stay empty.
+    if (shopList) {
+        if (engine::ui::Widget* model = engine::ui::LayoutReader::widgetFromFile(kItemFile))
+            shopList->setItemModel(model);
     }
-    shopList = engine::ui::ListView::create();
-    shopList->setDirection(engine::ui::ScrollView::Direction::Horizontal);
-    shopList->setTouchEnabled(true);
-    shopList->setAnchorPoint({0, 0});
-    shopList->setBounceEnabled(true);
-    const engine::Size box = container->getContentSize();
-    shopList->setContentSize({box.width - kListInset, box.height});
-    shopList->setPosition(kListInset, 0);
-    shopList->setItemsMargin(kItemsMargin);
-    container->addChild(shopList);
-    if (engine::ui::Widget* model = engine::ui::LayoutReader::widgetFromFile(kItemFile)) shopList->setItemModel(model);
     return back != nullptr;
 }
 
@@ -204,27 +154,8 @@ void ShopScene::onEnter() {
 }
 
 void ShopScene::onExit() {
-    engine::NotificationCenter::getInstance()->removeAllObservers(this);
-    energy.stop();
     engine::ArmatureDataCache::getInstance()->removeArmatureFile(kHintFile);
-    Layer::onExit();
-}
-
-void ShopScene::updateNum() {
-    topBar.updateNum();
-}
-
-void ShopScene::updateBonus(engine::Ref*) {
-    updateNum();
-    topBar.updateBadge();
-}
-
-void ShopScene::loadEnergy() {
-    energy.load();
-}
-
-void ShopScene::updateSweetTime(float) {
-    energy.step();
+    FullScreen::onExit();
 }
 
 void ShopScene::ButtonClicked(engine::Ref* sender, TouchEventType type) {
@@ -255,10 +186,7 @@ void ShopScene::ButtonClicked(engine::Ref* sender, TouchEventType type) {
     }
 }
 
-void ShopScene::onKeyReleased() {
-    // Only the first key release acts, whatever key it is: the phone's back key.
-    if (backKeyUsed) return;
-    backKeyUsed = true;
+void ShopScene::onBackKey() {
     goBack();
 }
 
@@ -266,8 +194,7 @@ void ShopScene::goBack() {
     // The team screen when the shop came from one of its tabs; else the lobby, so that
     // back always leads somewhere.
     const bool toTeam = shopReturnTo == SelectScene::kRoleTab || shopReturnTo == SelectScene::kPetTab;
-    engine::Scene* next = toTeam ? SelectScene::scene(shopReturnTo) : ReadyScene::scene();
-    if (next) engine::Director::getInstance()->replaceScene(next);
+    leaveTo([this, toTeam] { return toTeam ? SelectScene::scene(shopReturnTo) : ReadyScene::scene(); });
 }
 
 void ShopScene::openMailbox() { MessageLayer::open(MessageLayer::kScreenZ); }

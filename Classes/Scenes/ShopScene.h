@@ -2,25 +2,13 @@
 
 #include <string>
 
-#include "Scenes/EnergyCounter.h"
-#include "Scenes/TopBar.h"
-#include "engine/scene/Scene.h"
-
-namespace engine {
-class KeyListener;
-namespace ui {
-class Button;
-class ListView;
-class Widget;
-enum class TouchEventType;
-}  // namespace ui
-}  // namespace engine
+#include "Scenes/FullScreen.h"
 
 /// The shop: the wallet bar, a tab row (sweets, coins, item packages) with the back
 /// button, and one horizontal list that the shown panel fills. Sweets and coins are
 /// bought for diamonds; a package card presents its offer. While it lives,
 /// GlobalData::liveShopScene points at it, so that a grant can refresh it.
-class ShopScene : public engine::Layer {
+class ShopScene : public FullScreen {
 public:
     // Panels (also the tags of their tabs); 2 is accepted and shows an empty list.
     static constexpr int kSweetsPanel = 0;
@@ -50,10 +38,6 @@ public:
     /// Stops observing, counting and the hint's file.
     void onExit() override;
 
-    /// The wallet labels from the profile.
-    void updateNum();
-    /// The wallet and the mailbox badge (observer of "notification_update_bonus").
-    void updateBonus(engine::Ref* sender);
     /// After package 250001: the wallet, then (once) the first package card shows as
     /// bought and "GIFT_BUY250001" is stored; the card is marked when the packages panel
     /// shows, and the stored flag marks it whenever that panel is built later.
@@ -64,10 +48,6 @@ public:
     /// The tab row's, the back button's and the envelope's handler; a tap on the tab of
     /// the panel showing does nothing at all.
     void ButtonClicked(engine::Ref* sender, engine::ui::TouchEventType type);
-
-    /// The sweet regeneration on this screen's timer (see EnergyCounter).
-    void loadEnergy();
-    void updateSweetTime(float dt);
 
     // The panels: each empties the list and fills it; false when its table has no rows.
     bool initLifePanel();
@@ -84,7 +64,6 @@ public:
     int getReturnTo() const { return shopReturnTo; }
     /// The panel whose cards the list holds (-1: none).
     int getShownPanel() const { return shownPanel; }
-    const TopBar& getTopBar() const { return topBar; }
     /// Null when the frame could not be loaded.
     engine::ui::ListView* getShopList() const { return shopList; }
     /// The tab of panel 0, 1 or 3; null for any other.
@@ -102,17 +81,14 @@ private:
     void buyRow(const RowTable& table, engine::Ref* sender, engine::ui::TouchEventType type);
     void fillPackageCard(int card);
     void updateBuyGift(int card);
-    void onKeyReleased();
+    /// Goes back as the back button does.
+    void onBackKey() override;
     void goBack();
     void openMailbox();
 
-    bool backKeyUsed = false;
-    engine::KeyListener* keyListener = nullptr;  ///< held by the event dispatcher
     int shopReturnTo = kReturnToLobby;
     int currentPanel = kSweetsPanel;
     int shownPanel = -1;
-    TopBar topBar;
-    EnergyCounter energy;
     engine::ui::ListView* shopList = nullptr;
     engine::ui::Button* sweetTabButton = nullptr;
     engine::ui::Button* coinTabButton = nullptr;

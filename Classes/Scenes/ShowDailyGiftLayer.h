@@ -17,4 +17,6 @@ protected:
     Face faceOf(int id) const override;
     bool showsCount(int count) const override { return count > 1; }
     void buttonReleased() override;
+    /// The reward is granted already: the key closes as the button does.
+    void onBackKey() override { buttonReleased(); }
 };

@@ -286,9 +286,15 @@ void ShowGiftLayer::showGuideLayer() {
     const engine::Vec2 anchor{window.width / 2 - 145, window.height / 2 - 230};
     const engine::Rect hole(anchor.x - 85, anchor.y - 35, 170, 65);
     if (GuideTouchLayer* guide = GuideTouchLayer::create(
-            GuideKind::MenuHoleNotify, hole, anchor, "UI/UI/common_button_red.png", "newbie_text_12", 1.0f, 1.0f, 6))
+            GuideKind::MenuHoleNotify, hole, anchor, "UI/UI/common_button_red.png", "newbie_text_12", 1.0f, 1.0f, 6)) {
+        guide->setBackKeyTapsHole(true);  // the hole is on the return button
         addChild(guide, kGuideZ);
+    }
     state->callUM("guide_step9");
+}
+
+void ShowGiftLayer::onBackKey() {
+    if (buttonsEnabled) close();
 }
 
 void ShowGiftLayer::ClickMe(engine::Ref*, TouchEventType type) {

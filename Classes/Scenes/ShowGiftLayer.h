@@ -45,6 +45,10 @@ protected:
     template <class T, class... Args>
     friend T* engine::createObject(Args&&... args);
 
+    /// As the continue button, once the buttons have come on: the prize is granted
+    /// already, and the draw stays for another pull.
+    void onBackKey() override;
+
 private:
     void grant();
     void buildButtons();

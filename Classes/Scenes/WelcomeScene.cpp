@@ -12,7 +12,6 @@
 #include "engine/armature/Armature.h"
 #include "engine/armature/ArmatureDataCache.h"
 #include "engine/input/EventDispatcher.h"
-#include "engine/input/KeyListener.h"
 #include "engine/input/TouchListenerAllAtOnce.h"
 #include "engine/render/NineSliceSprite.h"
 #include "engine/render/Sprite.h"
@@ -57,22 +56,12 @@ WelcomeScene* WelcomeScene::create() {
 }
 
 WelcomeScene::~WelcomeScene() {
-    auto* dispatcher = engine::Director::getInstance()->getEventDispatcher();
-    if (keyListener) dispatcher->removeListener(keyListener);
-    if (tapListener) dispatcher->removeListener(tapListener);
     engine::ArmatureDataCache::getInstance()->removeArmatureFile(kCoverFile);
 }
 
 bool WelcomeScene::init() {
-    if (!Layer::init()) return false;
-    auto* director = engine::Director::getInstance();
-    keyListener = engine::KeyListener::create();
-    keyListener->onKeyReleased = [](engine::KeyCode, engine::Event*) { GlobalData::getInstance()->callExit(); };
-    director->getEventDispatcher()->addListenerWithSceneGraphPriority(keyListener, this);
-
+    if (!initFullScreen()) return false;
     SoundManager::sharedSoundManager()->playWelcomeMusic();
-    winSize = director->getWinSize();
-    setContentSize(winSize);
 
     // The picture's own size gives the nine-slice's caps, so it fills any window shape.
     if (engine::Texture* picture = engine::TextureCache::getInstance()->addImage(kBackground)) {
@@ -119,7 +108,11 @@ bool WelcomeScene::init() {
 
 void WelcomeScene::onExit() {
     engine::TextureCache::getInstance()->removeAllTextures();
-    Layer::onExit();
+    FullScreen::onExit();
+}
+
+void WelcomeScene::onBackKey() {
+    GlobalData::getInstance()->callExit();
 }
 
 void WelcomeScene::animationEvent(engine::Armature* armature, engine::MovementEventType type,
@@ -147,10 +140,10 @@ void WelcomeScene::clickEnabled() {
 
 void WelcomeScene::onTouchesEnded() {
     // Two fingers lifted together open one lobby.
-    if (leaving) return;
-    leaving = true;
-    GlobalData::getInstance()->cameFromTitle = true;
-    if (engine::Scene* lobby = ReadyScene::scene()) engine::Director::getInstance()->replaceScene(lobby);
+    leaveTo([] {
+        GlobalData::getInstance()->cameFromTitle = true;
+        return ReadyScene::scene();
+    });
 }
 
 void WelcomeScene::updateFireworks(float) {

@@ -2,11 +2,10 @@
 
 #include <string>
 
-#include "engine/scene/Scene.h"
+#include "Scenes/FullScreen.h"
 
 namespace engine {
 class Armature;
-class KeyListener;
 class TouchListenerAllAtOnce;
 enum class MovementEventType;
 }  // namespace engine
@@ -14,7 +13,7 @@ enum class MovementEventType;
 /// The title screen: the title picture, the cover animation "corver" and fireworks.
 /// Once the cover's entrance has played, a blinking prompt shows and the end of a
 /// touch opens the lobby; any key asks the host to confirm leaving the game.
-class WelcomeScene : public engine::Layer {
+class WelcomeScene : public FullScreen {
 public:
     static constexpr int kPromptTag = 128;
     static constexpr const char* kCoverFile = "Armature/corver.ExportJson";
@@ -42,12 +41,11 @@ public:
     engine::Node* getFireworks() const { return fireworks; }
 
 private:
+    /// Asks the host to confirm leaving the game, at any time.
+    void onBackKey() override;
     void onTouchesEnded();
 
-    engine::KeyListener* keyListener = nullptr;             ///< held by the event dispatcher
     engine::TouchListenerAllAtOnce* tapListener = nullptr;  ///< held by the event dispatcher
-    engine::Size winSize;
     engine::Node* fireworks = nullptr;
     int preloadStep = 0;  ///< the next part of the lobby to read ahead
-    bool leaving = false;
 };

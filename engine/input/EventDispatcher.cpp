@@ -195,6 +195,7 @@ struct EventDispatcher::Impl {
             if (!canHear(keys)) continue;
             const auto& handler = pressed ? keys.onKeyPressed : keys.onKeyReleased;
             if (handler) call(keys, [&](Event* e) { handler(code, e); });
+            if (keys.isSwallowKeys()) break;
         }
     }
 };

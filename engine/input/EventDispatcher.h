@@ -16,7 +16,8 @@ class Node;
 ///   2. scene-graph listeners, the node drawn last (topmost) first;
 ///   3. fixed priorities above 0, lowest first.
 /// One-by-one touch listeners are asked in that order, then all-at-once listeners
-/// in the same order. Ties keep the order of adding. A scene-graph listener hears
+/// in the same order; keys go to key listeners in that order until one that
+/// swallows keys has heard them. Ties keep the order of adding. A scene-graph listener hears
 /// nothing while its node is outside the running scene or paused.
 ///
 /// The listeners that take part in a touch are fixed when it starts: one added

@@ -23,6 +23,8 @@ protected:
         director().getEventDispatcher()->touchEnded(finger, point);
     }
     void tapOn(const engine::Node* widget) { tap(centreOf(widget)); }
+    /// The phone's back key released.
+    void keyBack() { director().getEventDispatcher()->keyReleased(engine::KeyCode::Back); }
 
     /// World position of a node's centre.
     static engine::Vec2 centreOf(const engine::Node* node) {

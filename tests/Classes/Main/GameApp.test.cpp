@@ -5,13 +5,18 @@
 #include <cmath>
 #include <vector>
 
+#include "Data/GlobalData.h"
+#include "Data/GuideStep.h"
 #include "Main/AppEntry.h"
+#include "Scenes/GiftLayer.h"
+#include "Scenes/ReadyScene.h"
 #include "Scenes/WelcomeScene.h"
 #include "engine/app/Surface.h"
 #include "engine/audio/AudioEngine.h"
 #include "engine/audio/SilentAudioLog.h"
 #include "engine/input/EventDispatcher.h"
 #include "engine/notify/NotificationCenter.h"
+#include "engine/storage/UserSettings.h"
 #include "tests/support/ServicesFixture.h"
 
 namespace {
@@ -116,8 +121,30 @@ TEST_F(GameAppLife, TitleTapLeadsToTheLobby) {
     stepFrames(2);
     EXPECT_TRUE(state()->cameFromTitle);
     EXPECT_NE(state()->liveReadyScene, nullptr);
+}
+
+TEST_F(GameAppLife, TheBackKeyAsksToLeaveTheGameOnTheTitleAndOnTheLobbyWithNothingOverIt) {
+    launchOn(960, 640);
+    director().getEventDispatcher()->keyReleased(engine::KeyCode::Back);
+    EXPECT_EQ(bridge().exitRequests, 1) << "on the title, during its entrance too";
+    state()->guideStep = GuideStep::Finished;
+    engine::UserSettings::getInstance()->setIntegerForKey(GlobalData::kGuideStepSetting, GuideStep::Finished);
+    stepFrames(40);
+    director().getEventDispatcher()->touchBegan(1, {480, 320});
+    director().getEventDispatcher()->touchEnded(1, {480, 320});
+    stepFrames(2);
+    ReadyScene* lobby = state()->liveReadyScene;
+    ASSERT_NE(lobby, nullptr);
+    // The day's login gift greets a player coming in from the title: it keeps the key.
+    GiftLayer* gift = nullptr;
+    for (engine::Node* child : lobby->getChildren())
+        if (!gift) gift = dynamic_cast<GiftLayer*>(child);
+    ASSERT_NE(gift, nullptr);
     director().getEventDispatcher()->keyReleased(engine::KeyCode::Back);
     EXPECT_EQ(bridge().exitRequests, 1);
+    gift->removeFromParent();
+    director().getEventDispatcher()->keyReleased(engine::KeyCode::Back);
+    EXPECT_EQ(bridge().exitRequests, 2);
 }
 
 TEST(GameEntry, CreatesTheGameApplication) {

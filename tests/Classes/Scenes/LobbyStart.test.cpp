@@ -74,7 +74,9 @@ TEST_F(LobbyStart, TheTutorialStepTheSweetsAndTheRunnerDecide) {
         std::vector<PopLayer*> prompts = onScene<PopLayer>();
         if (c.outcome == Run) {
             EXPECT_TRUE(prompts.empty());
-            EXPECT_FALSE(start->isTouchEnabled()) << "a second tap starts nothing more";
+            EXPECT_TRUE(lobby->isLeaving());
+            tapOn(start);
+            EXPECT_EQ(sweets(), c.sweetsAfter) << "a second tap starts nothing more";
         } else {
             ASSERT_EQ(prompts.size(), 1u);
             EXPECT_EQ(prompts[0]->getLocalZOrder(), 300);
@@ -87,6 +89,42 @@ TEST_F(LobbyStart, TheTutorialStepTheSweetsAndTheRunnerDecide) {
         EXPECT_EQ(sweets(), c.sweetsAfter) << "the spent sweet is saved before the run";
         stepFrames(1);
         EXPECT_EQ(dynamic_cast<GameScene*>(director().getRunningScene()) != nullptr, c.outcome == Run);
+    }
+}
+
+// Two fingers lifted in one frame from the start button and another way out: the first
+// lifted wins, and the sweet is spent only when the run is the way taken.
+TEST_F(LobbyStart, OfTwoWaysOutInOneFrameTheFirstWinsAndOnlyARunCosts) {
+    struct Case {
+        int otherTag;
+        bool startFirst;
+    };
+    const Case cases[] = {
+        {ReadyScene::Tag::Team, true},  {ReadyScene::Tag::Team, false}, {ReadyScene::Tag::Shop, true},
+        {ReadyScene::Tag::Shop, false}, {ReadyScene::Tag::Sweets, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "other way out " << c.otherTag << (c.startFirst ? ", start first" : ""));
+        state()->guideStep = 100;
+        setSweets(3);
+        db()->saveGameConfig();
+        ReadyScene* lobby = openLobby();
+        ASSERT_NE(lobby, nullptr);
+        engine::ui::Widget* start = startButton(lobby);
+        engine::ui::Widget* other = engine::ui::WidgetSearch::seekWidgetByTag(lobby, c.otherTag);
+        ASSERT_NE(start, nullptr);
+        ASSERT_NE(other, nullptr);
+        auto* fingers = director().getEventDispatcher();
+        fingers->touchBegan(1, centreOf(start));
+        fingers->touchBegan(2, centreOf(other));
+        fingers->touchEnded(c.startFirst ? 1 : 2, centreOf(c.startFirst ? start : other));
+        fingers->touchEnded(c.startFirst ? 2 : 1, centreOf(c.startFirst ? other : start));
+        stepFrames(1);
+
+        EXPECT_EQ(dynamic_cast<GameScene*>(director().getRunningScene()) != nullptr, c.startFirst);
+        EXPECT_EQ(sweets(), c.startFirst ? 2 : 3);
+        ASSERT_TRUE(restart());
+        EXPECT_EQ(sweets(), c.startFirst ? 2 : 3) << "stored";
     }
 }
 

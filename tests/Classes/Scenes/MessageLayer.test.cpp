@@ -178,25 +178,51 @@ TEST_F(Mailbox, TapsBeforeTheEntranceEndsDoNothing) {
     EXPECT_TRUE(mailbox->isTouchEnabled());
 }
 
-TEST_F(Mailbox, ClosingOrLeavingWithTheScreenBelowKeepsTheClaims) {
-    enum Road { CloseButton, SceneChange };
-    for (Road road : {CloseButton, SceneChange}) {
-        SCOPED_TRACE(road == CloseButton ? "close button" : "scene change");
+TEST_F(Mailbox, EveryClaimIsKeptWhicheverWayTheMailboxLeaves) {
+    enum Road { CloseButton, BackKey, SceneChange };
+    struct Case {
+        Road road;
+        bool claimAll;
+        std::vector<int> left;
+    };
+    const Case cases[] = {
+        {CloseButton, false, {kTask2}}, {BackKey, false, {kTask2}}, {SceneChange, false, {kTask2}},
+        {CloseButton, true, {}},        {BackKey, true, {}},        {SceneChange, true, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "road " << c.road << (c.claimAll ? ", claim all" : ", one claim"));
         stage = runEmptyScene();
         db()->pendingBonusIds = {kTask1, kTask2};
         MessageLayer* mailbox = openMailbox();
-        tapOn(claimButton(mailbox, 0));
-        const int claimedCoins = coins();
-        if (road == CloseButton)
-            tapButton(mailbox, "messagePanel1_exit");
+        if (c.claimAll)
+            tapButton(mailbox, "messagePanel1_anniu_02");
         else
-            stage = runEmptyScene();
+            tapOn(claimButton(mailbox, 0));
+        const int claimedCoins = coins();
+        if (c.road == CloseButton)
+            tapButton(mailbox, "messagePanel1_exit");
+        else if (c.road == BackKey)
+            keyBack();
+        else
+            stage = runEmptyScene();  // the screen below replaced, the mailbox on it
         EXPECT_TRUE(onScene<MessageLayer>().empty());
-        EXPECT_EQ(db()->pendingBonusIds, std::vector<int>{kTask2});
+        EXPECT_EQ(db()->pendingBonusIds, c.left);
         restart();
-        EXPECT_EQ(db()->pendingBonusIds, std::vector<int>{kTask2}) << "saved";
-        EXPECT_EQ(coins(), claimedCoins);
+        EXPECT_EQ(db()->pendingBonusIds, c.left) << "saved";
+        EXPECT_EQ(coins(), claimedCoins) << "saved";
     }
+}
+
+TEST_F(Mailbox, TheBackKeyWaitsForTheEntranceLikeTheButtons) {
+    db()->pendingBonusIds = {kTask1};
+    MessageLayer* mailbox = MessageLayer::open(MessageLayer::kLobbyZ);
+    stepFrames(1);
+    keyBack();
+    EXPECT_EQ(onScene<MessageLayer>().size(), 1u);
+    stepFrames(30);
+    ASSERT_TRUE(mailbox->isTouchEnabled());
+    keyBack();
+    EXPECT_TRUE(onScene<MessageLayer>().empty());
 }
 
 TEST_F(Mailbox, ClosingWithoutAClaimStillSaves) {

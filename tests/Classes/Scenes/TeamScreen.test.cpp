@@ -25,7 +25,6 @@ constexpr const char* kUnlit = "UI/UI/shop_goumai_di2.png";
 class TeamScreen : public TeamScreenFixture {
 protected:
     engine::ui::Widget* frameButton(int tag) { return WidgetSearch::seekWidgetByTag(screen(), tag); }
-    void keyBack() { director().getEventDispatcher()->keyReleased(engine::KeyCode::Back); }
 };
 
 TEST_F(TeamScreen, EachTabOpensWithItsPanelAndItsTabLit) {
@@ -122,8 +121,13 @@ TEST_F(TeamScreen, TheBackKeyLeavesOnceAndAfterTheNoMemberMessageStillWorks) {
     EXPECT_EQ(dialogs(), std::vector<std::string>{text("nomember_1")});
     stepFrames(1);
     EXPECT_NE(screen(), nullptr) << "still on the team screen";
+    // The message over the screen answers the next keys: it closes, and never stacks.
+    for (int press = 0; press < 3; ++press) {
+        keyBack();
+        EXPECT_EQ(dialogs().size(), press % 2 == 0 ? 0u : 1u) << "press " << press;
+    }
+    EXPECT_NE(screen(), nullptr);
 
-    onScene<PopLayer>()[0]->removeFromParent();
     setTeam({110001, -1, -1});
     keyBack();
     ReadyScene* lobby = state()->liveReadyScene;

@@ -180,6 +180,33 @@ TEST_F(TouchOrder, KeysReachEveryListenerInTheSameOrder) {
     EXPECT_EQ(takeHeard(), (Lines{"fixed-3 pressed", "high pressed", "low pressed", "fixed+3 pressed"}));
 }
 
+// The layer on top answers the key alone: a swallowing listener hides it from the
+// listeners of the nodes below, unless it cannot hear (paused, disabled, off the scene).
+TEST_F(TouchOrder, ASwallowingKeyListenerHidesTheKeyFromThoseBelowIt) {
+    Node* screen = addNode(scene, 0);
+    Node* dialog = addNode(scene, 5);
+    Node* overlay = addNode(screen, 3);
+    auto& d = dispatcher();
+    KeyListener* onDialog = keys("dialog");
+    KeyListener* onOverlay = keys("overlay");
+    d.addListenerWithFixedPriority(keys("fixed-1"), -1);
+    d.addListenerWithSceneGraphPriority(keys("screen"), screen);
+    d.addListenerWithSceneGraphPriority(onOverlay, overlay);
+    d.addListenerWithSceneGraphPriority(onDialog, dialog);
+    d.addListenerWithFixedPriority(keys("fixed+1"), 1);
+    onDialog->setSwallowKeys(true);
+    onOverlay->setSwallowKeys(true);
+
+    d.keyReleased(KeyCode::Back);
+    EXPECT_EQ(takeHeard(), (Lines{"fixed-1 released", "dialog released"}));
+    onDialog->setEnabled(false);
+    d.keyPressed(KeyCode::Back);
+    EXPECT_EQ(takeHeard(), (Lines{"fixed-1 pressed", "overlay pressed"}));
+    overlay->pause();
+    d.keyReleased(KeyCode::Back);
+    EXPECT_EQ(takeHeard(), (Lines{"fixed-1 released", "screen released", "fixed+1 released"}));
+}
+
 TEST_F(TouchOrder, KeyHandlersGetTheKeyAndTheirNode) {
     Node* node = addNode(scene);
     auto* l = KeyListener::create();
