@@ -46,7 +46,7 @@ public:
     int runSweets = 0;          ///< sweets picked up this run
     int sceneTheme = 0;
 
-    int guideStep = 0;          ///< tutorial step; 100 = finished; stored as "GUIDE_KEY" by the tutorial
+    int guideStep = 0;          ///< tutorial step (GuideStep); written only by GuideProgress
     int shortRunCount = 0;
     /// Next step of the run's offer flow: 0 offer 2, 1 offer 4, 100 back to the lobby.
     int pendingGiftOffer = kGiftFlowLobby;

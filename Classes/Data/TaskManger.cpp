@@ -2,6 +2,7 @@
 
 #include "Data/DBManager.h"
 #include "Data/GlobalData.h"
+#include "Data/GuideStep.h"
 #include "Services/GameClock.h"
 #include "Services/RandomSource.h"
 
@@ -9,7 +10,6 @@ namespace {
 
 constexpr int kPerRun = 1;
 constexpr int kWholeDay = 2;
-constexpr int kGuidedFirstRun = 0;
 
 bool comparesKey(int kind) {
     return kind == TaskManger::kDistance || kind == TaskManger::kItemCollected ||
@@ -55,7 +55,7 @@ void TaskManger::init() {
 }
 
 void TaskManger::checkTaskNum(const int& amount, const int& key, const int& kind) {
-    if (GlobalData::getInstance()->guideStep == kGuidedFirstRun || kind != task.type || done) return;
+    if (GlobalData::getInstance()->guideStep == GuideStep::TutorialRun || kind != task.type || done) return;
     if (task.mode != kPerRun && task.mode != kWholeDay) return;
     if (comparesKey(kind) && key != task.matchKey) return;
     progress += amount;

@@ -2,6 +2,7 @@
 
 #include "Data/DBManager.h"
 #include "Data/GlobalData.h"
+#include "Data/GuideProgress.h"
 #include "Data/GuideStep.h"
 #include "Data/LanguageText.h"
 #include "Scenes/Caption.h"
@@ -14,7 +15,6 @@
 #include "engine/notify/NotificationCenter.h"
 #include "engine/render/Label.h"
 #include "engine/scene/Director.h"
-#include "engine/storage/UserSettings.h"
 #include "engine/ui/ActionPlayer.h"
 #include "engine/ui/Widget.h"
 
@@ -101,11 +101,9 @@ void DrawPetLayer::onExit() {
 }
 
 void DrawPetLayer::showGuideLayer() {
-    GlobalData* state = GlobalData::getInstance();
-    if (state->guideStep == GuideStep::FreePlay) state->guideStep = GuideStep::DrawLever;
-    if (state->guideStep != GuideStep::DrawLever) return;
-    state->callUM("guide_step7");
-    grantGuideDiamonds();
+    GuideProgress::openDraw();
+    if (GuideProgress::step() != GuideStep::DrawLever) return;
+    GlobalData::getInstance()->callUM("guide_step7");
     const engine::Size window = engine::Director::getInstance()->getWinSize();
     const engine::Vec2 anchor{window.width / 2 + kGuideAnchorOffset.x, window.height / 2 + kGuideAnchorOffset.y};
     const engine::Rect hole(anchor.x + kGuideHoleOffset.x, anchor.y + kGuideHoleOffset.y, kGuideHole.width,
@@ -114,17 +112,6 @@ void DrawPetLayer::showGuideLayer() {
             GuideTouchLayer::create(GuideKind::MenuHole, hole, anchor, "UI/UI/petchouqu_yaoganqiu.png",
                                     "newbie_text_11", 1.0f, 1.0f, kGuideVariant))
         addChild(guide, kGuideZ);
-}
-
-void DrawPetLayer::grantGuideDiamonds() {
-    // Once per player: stored with the diamonds, so neither a second visit nor a restart
-    // before the pull gives them again.
-    engine::UserSettings* settings = engine::UserSettings::getInstance();
-    if (settings->getBoolForKey(kGuideGiftSetting, false)) return;
-    DBManager* db = DBManager::getInstance();
-    db->setMoney(0, 0, kPrice);
-    db->saveGameConfig();
-    settings->setBoolForKey(kGuideGiftSetting, true);
 }
 
 void DrawPetLayer::ButtonClicked(engine::Ref* sender, TouchEventType type) {
@@ -155,22 +142,24 @@ void DrawPetLayer::pullLever() {
         lever->setTouchEnabled(true);
         return;
     }
+    // The tutorial's scripted pull is free: there is nothing to grant for it, nor to lose.
+    const int price = GuideProgress::isScriptedDraw() ? 0 : kPrice;
     DBManager* db = DBManager::getInstance();
     int sweets = 0, coins = 0, diamonds = 0;
     db->getMoney(sweets, coins, diamonds);
-    if (diamonds < kPrice) {
+    if (diamonds < price) {
         int amount = 0;
-        const int offer = db->getDiamondOfferID(kPrice, amount);
+        const int offer = db->getDiamondOfferID(price, amount);
         if (offer >= 0) OfferLayer::present(offer);
         lever->setTouchEnabled(true);
         return;
     }
     if (closeButton) closeButton->setTouchEnabled(false);
-    db->setMoney(0, 0, -kPrice);
+    db->setMoney(0, 0, -price);
     postMoney();
     if (!reel->startRotate()) {
         // Nothing left to win: the pull is given back.
-        db->setMoney(0, 0, kPrice);
+        db->setMoney(0, 0, price);
         postMoney();
         setButtonsTouchable(true);
         return;

@@ -7,8 +7,7 @@ class Scoller;
 /// The pet draw screen: the lottery machine over the running scene, with its lever,
 /// its close button, the price of a pull and the card reel. A pull costs 30 diamonds
 /// (saved with the prize); the reel picks the prize and the prize card grants it. At
-/// the tutorial's lever step it gives the diamonds of one free pull, once, and points
-/// at the lever.
+/// the tutorial's lever step it points at the lever, and the tutorial's pull is free.
 class DrawPetLayer : public ModalLayer {
 public:
     static constexpr int kTag = 366;  ///< on the running scene; the prize card closes the screen by it
@@ -21,8 +20,6 @@ public:
     static constexpr int kCloseTag = 1;
     static constexpr int kGuideZ = 125;
     static constexpr const char* kLayoutFile = "UI/petchouqu.json";
-    /// Stored once the tutorial's diamonds for the free pull have been given.
-    static constexpr const char* kGuideGiftSetting = "DRAW_GUIDE_GIFT";
 
     /// `opener`: kFromLobby or kFromTeamScreen; the screen behaves the same for both.
     static DrawPetLayer* create(const int& opener);
@@ -54,7 +51,6 @@ protected:
 private:
     void addLabels();
     void pullLever();
-    void grantGuideDiamonds();
     void setButtonsTouchable(bool touchable);
 
     Scoller* reel = nullptr;

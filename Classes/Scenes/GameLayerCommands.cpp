@@ -8,6 +8,7 @@
 #include "Actors/Pet.h"
 #include "Actors/Role.h"
 #include "Data/GlobalData.h"
+#include "Data/GuideStep.h"
 #include "Scenes/GameLayer.h"
 #include "Scenes/GameScene.h"
 #include "Scenes/GameUILayer.h"
@@ -26,7 +27,6 @@ namespace {
 
 constexpr const char* kBackgroundNotification = "notification_game_resume";
 constexpr int kGuidePausePromptZ = 125;
-constexpr int kGuidePausePromptBelowStep = 2;  // tutorial steps below this get the tutorial's own prompt
 
 
 constexpr int kBegan = static_cast<int>(engine::ui::TouchEventType::Began);
@@ -94,7 +94,8 @@ void GameLayer::ClickedEvent(int command, int touchEvent) {
 void GameLayer::openPauseOverlay() {
     engine::Scene* scene = engine::Director::getInstance()->getRunningScene();
     if (!scene) return;
-    if (GlobalData::getInstance()->guideStep < kGuidePausePromptBelowStep) {
+    // The guided run, and its replay at the team step, get the tutorial's own prompt.
+    if (GlobalData::getInstance()->guideStep <= GuideStep::TeamIntro) {
         if (PopLayer* prompt = PopLayer::create("", PopKind::GuidePause, -1, -1))
             scene->addChild(prompt, kGuidePausePromptZ);
         return;

@@ -4,6 +4,7 @@
 
 #include "Data/DBManager.h"
 #include "Data/GlobalData.h"
+#include "Data/GuideStep.h"
 #include "Data/RankConfig.h"
 #include "Scenes/GameBonus.h"
 #include "Scenes/GameLayer.h"
@@ -144,7 +145,7 @@ bool GameUILayer::init() {
     buildScorePanel();
     buildBonusBar();
     takeHeadSlots();
-    if (GlobalData::getInstance()->guideStep == 0) tutorialRun = true;
+    if (GlobalData::getInstance()->guideStep == GuideStep::TutorialRun) tutorialRun = true;
     int level = 0;
     DBManager::getInstance()->getRankOrder(currentRank, level);
     showScoreRank();

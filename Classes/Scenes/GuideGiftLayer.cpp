@@ -1,7 +1,6 @@
 #include "Scenes/GuideGiftLayer.h"
 
-#include "Data/GlobalData.h"
-#include "Data/GuideStep.h"
+#include "Data/GuideProgress.h"
 #include "Scenes/ReadyScene.h"
 #include "engine/scene/Director.h"
 
@@ -32,7 +31,7 @@ RewardCardLayer::Face GuideGiftLayer::faceOf(int id) const {
 }
 
 void GuideGiftLayer::buttonReleased() {
-    // The stored step stays; the lobby takes the tutorial on from the team step.
-    GlobalData::getInstance()->guideStep = GuideStep::TeamIntro;
+    // The lobby takes the tutorial on from the team step.
+    GuideProgress::takeReward();
     if (engine::Scene* lobby = ReadyScene::scene()) engine::Director::getInstance()->replaceScene(lobby);
 }

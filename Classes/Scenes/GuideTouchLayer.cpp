@@ -4,6 +4,7 @@
 #include <array>
 #include <cmath>
 
+#include "Data/GuideProgress.h"
 #include "Data/LanguageText.h"
 #include "engine/actions/ActionEase.h"
 #include "engine/actions/MoveBy.h"
@@ -67,6 +68,7 @@ bool GuideTouchLayer::init(const int& kind, const engine::Rect& hole, const engi
     if (!initModal({nullptr, Placement::DesignFrame, true, {0, 0, 0, 0}})) return false;
     guideKind = kind;
     guideVariant = variant;
+    shownStep = GuideProgress::step();
     touchArea = hole;
     holeRect = hole;
     anchor = point;

@@ -146,6 +146,7 @@ private:
 
     int guideKind = 0;
     int guideVariant = 0;
+    int shownStep = 0;  ///< the tutorial's step when the overlay was made: the step its hole moves on
     engine::Rect touchArea;
     engine::Rect holeRect;
     engine::Vec2 anchor;

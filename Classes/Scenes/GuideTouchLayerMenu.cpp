@@ -1,7 +1,7 @@
 // GuideTouchLayer: the menu kinds (MenuHole, MenuHoleNotify, MenuRect), whose hole
 // lies over a button of the screen below.
 
-#include "Data/GlobalData.h"
+#include "Data/GuideProgress.h"
 #include "Scenes/GuideTouchLayer.h"
 #include "engine/notify/NotificationCenter.h"
 
@@ -77,7 +77,7 @@ void GuideTouchLayer::buildMenuRect() {
 
 bool GuideTouchLayer::menuTouch(engine::Touch* touch) {
     if (!inHole(touch)) return true;
-    GlobalData::getInstance()->guideStep += 1;
+    GuideProgress::tapHole(shownStep);
     const bool notify = guideKind == GuideKind::MenuHoleNotify;
     close();  // the overlay may be gone from here on
     // The screen below shows the next step inside this press, before the touch reaches the button.

@@ -3,6 +3,7 @@
 
 #include "Actors/Role.h"
 #include "Data/GlobalData.h"
+#include "Data/GuideProgress.h"
 #include "Data/GuideStep.h"
 #include "Scenes/GameLayer.h"
 #include "Scenes/GameScene.h"
@@ -295,8 +296,7 @@ void GuideTouchLayer::propCallBack() {
     if (closed) return;
     closed = true;
     resumeRun();
-    GlobalData::getInstance()->guideStep = GuideStep::Finished;
-    engine::UserSettings::getInstance()->setIntegerForKey(GlobalData::kGuideStepSetting, GuideStep::Finished);
+    GuideProgress::releaseStartProp();
     close();
 }
 

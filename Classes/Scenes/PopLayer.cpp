@@ -1,6 +1,6 @@
 #include "Scenes/PopLayer.h"
 
-#include "Data/GlobalData.h"
+#include "Data/GuideProgress.h"
 #include "Data/LanguageText.h"
 #include "Scenes/Caption.h"
 #include "Scenes/GameScene.h"
@@ -121,6 +121,6 @@ void PopLayer::onBackKey() {
 
 void PopLayer::replaceScene(float) {
     close();  // the dialog may be gone from here on
-    GlobalData::getInstance()->callUM("enter_guide");
+    GuideProgress::startGuidedRun();
     if (GameScene* run = GameScene::create()) engine::Director::getInstance()->replaceScene(run);
 }

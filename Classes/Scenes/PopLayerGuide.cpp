@@ -3,7 +3,7 @@
 
 #include "Data/DBManager.h"
 #include "Data/GlobalData.h"
-#include "Data/GuideStep.h"
+#include "Data/GuideProgress.h"
 #include "Data/LanguageText.h"
 #include "Scenes/GameLayer.h"
 #include "Scenes/GameScene.h"
@@ -14,7 +14,6 @@
 #include "engine/notify/NotificationCenter.h"
 #include "engine/render/Label.h"
 #include "engine/scene/Director.h"
-#include "engine/storage/UserSettings.h"
 #include "engine/ui/ActionPlayer.h"
 #include "engine/ui/Widget.h"
 
@@ -77,11 +76,6 @@ const GuideDialog* dialogOf(int kind) {
     return nullptr;
 }
 
-void storeGuideStep(int step) {
-    GlobalData::getInstance()->guideStep = step;
-    engine::UserSettings::getInstance()->setIntegerForKey(GlobalData::kGuideStepSetting, step);
-}
-
 /// The monkey at level 1, saved. A player who has levelled it keeps the level.
 void grantTutorialRole() {
     DBManager* db = DBManager::getInstance();
@@ -125,16 +119,14 @@ void PopLayer::leaveThenDo(int buttonTag) {
 }
 
 void PopLayer::doGuideWork(int buttonTag) {
-    GlobalData* state = GlobalData::getInstance();
     engine::Director* director = engine::Director::getInstance();
     switch (buttonTag) {
         case kStartTag:
             scheduleOnce([this](float dt) { replaceScene(dt); }, kStartDelay, kStartKey);
             break;
         case kSkipTag:
-            storeGuideStep(GuideStep::FreePlay);
+            GuideProgress::skip();
             close();  // the dialog may be gone from here on
-            state->callUM("guide_skip");
             engine::NotificationCenter::getInstance()->postNotification(kUpdateGuide);
             break;
         case kRewardTag: {
@@ -147,15 +139,14 @@ void PopLayer::doGuideWork(int buttonTag) {
         }
         case kReplayTag: {
             grantTutorialRole();
-            state->guideStep = GuideStep::TeamIntro;  // not stored: a restart begins with the guided run again
+            GuideProgress::replay();
             GameLayer* run = GameScene::shareGameLayer();
             if (run) run->restartGuide();
             close();
             break;
         }
         case kLeaveTag:
-            // Leaving the replayed guided run keeps the team step for the lobby.
-            if (state->guideStep != GuideStep::TeamIntro) storeGuideStep(GuideStep::FreePlay);
+            GuideProgress::leaveFromPause();
             if (engine::Scene* lobby = ReadyScene::scene()) director->replaceScene(lobby);
             close();
             break;

@@ -4,6 +4,7 @@
 
 #include "Data/DBManager.h"
 #include "Data/GlobalData.h"
+#include "Data/GuideProgress.h"
 #include "Data/GuideStep.h"
 #include "Data/LanguageText.h"
 #include "Scenes/GiftLayer.h"
@@ -13,7 +14,6 @@
 #include "Scenes/ReadyScene.h"
 #include "Services/GameClock.h"
 #include "engine/base/Log.h"
-#include "engine/storage/UserSettings.h"
 #include "engine/ui/Widget.h"
 #include "engine/ui/WidgetSearch.h"
 
@@ -42,10 +42,6 @@ constexpr Overlay kPropBuy{GuideKind::MenuHoleNotify, {-40, -40}, {80, 80}, "UI/
                            "newbie_text_18",          1,          1,        10};
 constexpr Overlay kStart{GuideKind::MenuHole, {-85, -35}, {170, 65}, "UI/UI/common_button_red.png",
                          "newbie_text_19",    1,          1,         3};
-
-void storeStep(int step) {
-    engine::UserSettings::getInstance()->setIntegerForKey(GlobalData::kGuideStepSetting, step);
-}
 
 // The anchors, in the lobby's coordinates, of the places the overlays point at.
 engine::Vec2 teamEntryAnchor(const ReadyScene& lobby) {
@@ -90,20 +86,18 @@ void showOverlay(ReadyScene& lobby, const Overlay& overlay, const engine::Vec2& 
 
 void ReadyScene::showGuideLayer(engine::Ref*) {
     GlobalData* state = GlobalData::getInstance();
-    switch (state->guideStep) {
+    GuideProgress::lobbyShows();
+    switch (GuideProgress::step()) {
         case GuideStep::TutorialRun:
             if (PopLayer* prompt = PopLayer::create("", PopKind::GuideStart, -1, -1)) addChild(prompt, kGuideZ);
             break;
         case GuideStep::TeamIntro:
-            storeStep(GuideStep::TeamIntro);
             showOverlay(*this, kTeamEntry, teamEntryAnchor(*this));
             break;
         case GuideStep::FreePlay:
-            storeStep(GuideStep::FreePlay);
             loadGift();
             break;
         case GuideStep::DrawIntro:
-            storeStep(GuideStep::DrawIntro);
             state->callUM("guide_step6");
             showOverlay(*this, kPetDraw, petDrawAnchor(*this));
             break;
@@ -113,18 +107,16 @@ void ReadyScene::showGuideLayer(engine::Ref*) {
             break;
         case GuideStep::TourDone:
             // The tour is over; the gift check waits for the next lobby.
-            storeStep(GuideStep::Finished);
-            state->guideStep = GuideStep::Finished;
+            GuideProgress::endMenuTour();
             break;
         case GuideStep::PropBuy:
             showOverlay(*this, kPropBuy, propBuyAnchor(*this));
             state->callUM("guide_step15");
             break;
         case GuideStep::PropStart:
-            // Stored as finished at once: a restart before the tap begins with the tutorial done.
-            storeStep(GuideStep::Finished);
+            // Its hole moves the pending step on: the step is set before the overlay is made.
+            GuideProgress::showStartHint();
             showOverlay(*this, kStart, teamButtonAnchor(*this, "Button_26_0"));
-            state->guideStep = GuideStep::PropStartPending;
             break;
         case GuideStep::Finished:
             loadGift();

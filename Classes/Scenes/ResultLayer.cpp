@@ -5,6 +5,8 @@
 #include "Actors/PetLook.h"
 #include "Data/DBManager.h"
 #include "Data/GlobalData.h"
+#include "Data/GuideProgress.h"
+#include "Data/GuideStep.h"
 #include "Data/LanguageText.h"
 #include "Data/TaskManger.h"
 #include "Scenes/Caption.h"
@@ -41,10 +43,6 @@ constexpr float kStarsY = 230;  // points
 constexpr float kStarsFirstSpeed = 0.2f;
 constexpr int kBigScore = 9999999;  // beyond seven digits the final score shrinks
 constexpr float kBigScoreScale = 0.8f;
-constexpr int kTutorialFinished = 100;
-constexpr int kFreePlayStep = 4;
-constexpr int kDrawIntroStep = 5;
-constexpr int kPropBuyStep = 13;
 constexpr int kCoinRoleIndex = 4;  // role 110005, whose lack makes a run short
 constexpr float kScorePerMetre = 10;
 constexpr float kScorePerCoin = 200;
@@ -104,7 +102,7 @@ engine::Label* number(const char* font, const std::string& text, float scale) {
 void leaveRun() {
     GlobalData* state = GlobalData::getInstance();
     engine::UserSettings* settings = engine::UserSettings::getInstance();
-    if (state->guideStep == kTutorialFinished) {
+    if (state->guideStep == GuideStep::Finished) {
         if (!settings->getBoolForKey("GIFT_BUY250001", false) && roleLevel(kCoinRoleIndex) < 1 &&
             state->shortRunCount == ResultLayer::kGiftOfferShortRuns) {
             state->pendingGiftOffer = GlobalData::kGiftFlowOffer250001;
@@ -118,11 +116,7 @@ void leaveRun() {
             return;
         }
     }
-    const bool propGuide = settings->getBoolForKey("PROP_GUIDE", true);
-    if (state->guideStep == kFreePlayStep)
-        state->guideStep = kDrawIntroStep;
-    else if (propGuide)
-        state->guideStep = kPropBuyStep;
+    GuideProgress::continueAfterRun(settings->getBoolForKey("PROP_GUIDE", true));
     engine::Director::getInstance()->replaceScene(ReadyScene::scene());
 }
 

@@ -6,6 +6,7 @@
 
 #include "Data/DBManager.h"
 #include "Data/GlobalData.h"
+#include "Data/GuideProgress.h"
 #include "Data/GuideStep.h"
 #include "Scenes/DrawPetLayer.h"
 #include "Scenes/DrawPrizeLook.h"
@@ -147,12 +148,8 @@ bool Scoller::startRotate() {
 }
 
 int Scoller::nextRoll() const {
-    GlobalData* state = GlobalData::getInstance();
-    if (state->guideStep == GuideStep::DrawPrize) {
-        state->callUM("guide_step8");
-        // The tutorial's prize is scripted; a player who owns that pet already draws freely.
-        if (cardHolding(kTutorialRoll) >= 0) return kTutorialRoll;
-    }
+    // The tutorial's prize is scripted; a player who owns that pet already draws freely.
+    if (GuideProgress::rollScriptedDraw() && cardHolding(kTutorialRoll) >= 0) return kTutorialRoll;
     return static_cast<int>(RandomSource::next() % kRollMax) + 1;
 }
 

@@ -2,6 +2,7 @@
 
 #include "Data/DBManager.h"
 #include "Data/GlobalData.h"
+#include "Data/GuideProgress.h"
 #include "Data/GuideStep.h"
 #include "Data/LanguageText.h"
 #include "Scenes/Caption.h"
@@ -231,8 +232,7 @@ void SelectScene::ButtonClicked(engine::Ref* sender, TouchEventType type) {
 
 void SelectScene::showGuideLayer() {
     GlobalData* state = GlobalData::getInstance();
-    const bool returned = state->guideStep == GuideStep::TeamAgain;
-    if (returned) state->guideStep = GuideStep::PetPick;
+    const bool returned = GuideProgress::teamScreenMeetsTeamAgain();
     for (const GuideHint& hint : kGuideHints) {
         if (hint.step != state->guideStep) continue;
         const float percent = returned ? kReturnedPetPercent : hint.listPercent;

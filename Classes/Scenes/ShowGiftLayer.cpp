@@ -4,6 +4,7 @@
 
 #include "Data/DBManager.h"
 #include "Data/GlobalData.h"
+#include "Data/GuideProgress.h"
 #include "Data/GuideStep.h"
 #include "Data/ItemGrant.h"
 #include "Data/LanguageText.h"
@@ -18,7 +19,6 @@
 #include "engine/notify/NotificationCenter.h"
 #include "engine/render/Label.h"
 #include "engine/scene/Director.h"
-#include "engine/storage/UserSettings.h"
 #include "engine/ui/ActionPlayer.h"
 #include "engine/ui/ImageView.h"
 #include "engine/ui/LayoutReader.h"
@@ -151,11 +151,7 @@ void ShowGiftLayer::grant() {
     }
     engine::NotificationCenter::getInstance()->postNotification(kUpdateMoney);
     db->saveGameConfig();  // also stores the diamonds the pull took
-    GlobalData* state = GlobalData::getInstance();
-    if (state->guideStep == GuideStep::DrawPrize) {
-        // The scripted prize is stored: a restart from here goes on with the next step.
-        engine::UserSettings::getInstance()->setIntegerForKey(GlobalData::kGuideStepSetting, GuideStep::TeamAgain);
-    }
+    GuideProgress::scriptedPrizeSaved();
 }
 
 void ShowGiftLayer::buildButtons() {

@@ -167,37 +167,47 @@ TEST_F(DrawScreen, AReelWithNothingToWinGivesThePullBack) {
     EXPECT_TRUE(onScene<ShowGiftLayer>().empty());
 }
 
-TEST_F(DrawScreen, TheTutorialGivesTheFreePullsDiamondsOnce) {
+// The tutorial's pull costs nothing, whatever the wallet holds, and gives nothing to keep:
+// opening the screen at the lever step again (or after a restart) changes no balance.
+TEST_F(DrawScreen, TheTutorialsPullIsFreeAndOnlyThatPull) {
     struct Case {
         int step;
         int stepAfter;
-        bool gives;
+        int diamonds;
     };
     const Case cases[] = {
-        {GuideStep::FreePlay, GuideStep::DrawLever, true},    // straight from free play
-        {GuideStep::DrawLever, GuideStep::DrawLever, false},  // built again: given already
-        {GuideStep::Finished, GuideStep::Finished, false},
+        {GuideStep::FreePlay, GuideStep::DrawLever, 0},    // straight from free play
+        {GuideStep::DrawLever, GuideStep::DrawLever, 45},  // built again, with diamonds of the player's own
+        {GuideStep::DrawLever, GuideStep::DrawLever, 0},
     };
-    settings()->setIntegerForKey(GlobalData::kGuideStepSetting, GuideStep::FreePlay);
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.step);
+        SCOPED_TRACE(testing::Message() << "step " << c.step << ", " << c.diamonds << " diamonds");
+        stage = runEmptyScene();
         state()->guideStep = c.step;
+        setDiamonds(c.diamonds);
         bridge().events.clear();
-        const int before = diamonds();
         DrawPetLayer* screen = openDraw();
         EXPECT_EQ(state()->guideStep, c.stepAfter);
-        EXPECT_EQ(settings()->getIntegerForKey(GlobalData::kGuideStepSetting), GuideStep::FreePlay);
-        EXPECT_EQ(diamonds(), before + (c.gives ? 30 : 0));
-        EXPECT_EQ(std::count(bridge().events.begin(), bridge().events.end(), "guide_step7"),
-                  c.stepAfter == GuideStep::DrawLever ? 1 : 0);
-        screen->removeFromParent();
+        EXPECT_EQ(diamonds(), c.diamonds) << "nothing is given for the free pull";
+        EXPECT_EQ(std::count(bridge().events.begin(), bridge().events.end(), "guide_step7"), 1);
+        stepFrames(40);  // the overlay's lock
+        tapOn(screen->getLever());
+        EXPECT_EQ(state()->guideStep, GuideStep::DrawPrize);
+        EXPECT_EQ(screen->getReel()->getPhase(), Scoller::Phase::Spinning) << "pulled, even with no diamonds";
+        EXPECT_TRUE(onScene<OfferLayer>().empty());
+        ShowGiftLayer* prize = spinUntilPrize();
+        ASSERT_NE(prize, nullptr);
+        restart();
+        EXPECT_EQ(diamonds(), c.diamonds) << "the pull took nothing";
+
+        // The next pull is a paid one.
+        state()->guideStep = GuideStep::TeamAgain;
+        prize->removeFromParent();
         stepFrames(1);
+        pull(screen);
+        EXPECT_EQ(diamonds(), c.diamonds >= 30 ? c.diamonds - 30 : c.diamonds);
+        EXPECT_EQ(onScene<OfferLayer>().size(), c.diamonds >= 30 ? 0u : 1u) << "too few diamonds: the offer";
     }
-    restart();
-    EXPECT_EQ(diamonds(), 30) << "the gift is stored with its mark: a restart does not give it again";
-    state()->guideStep = GuideStep::DrawLever;
-    openDraw();
-    EXPECT_EQ(diamonds(), 30);
 }
 
 TEST_F(DrawScreen, WithoutItsLayoutTheScreenCloses) {

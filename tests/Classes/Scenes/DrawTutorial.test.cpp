@@ -33,7 +33,7 @@ TEST_F(DrawTutorial, TheLeverStepLetsOnlyTheLeverBeTappedAndThatPullsForFree) {
     EXPECT_EQ(overlay->getTextKey(), "newbie_text_11");
     EXPECT_EQ(overlay->getLocalZOrder(), 125);
     EXPECT_EQ(overlay->getTouchArea(), engine::Rect(480 + 145 - 48, 320 - 50 - 50, 96, 101));
-    EXPECT_EQ(diamonds(), 30);
+    EXPECT_EQ(diamonds(), 0);
 
     waitOutTheLock();
     tapOn(screen->getCloseButton());
@@ -41,8 +41,8 @@ TEST_F(DrawTutorial, TheLeverStepLetsOnlyTheLeverBeTappedAndThatPullsForFree) {
     tapOn(screen->getLever());
     EXPECT_EQ(state()->guideStep, GuideStep::DrawPrize);
     EXPECT_EQ(overlayOn(screen), nullptr);
-    EXPECT_EQ(diamonds(), 0) << "the same tap pulled the lever";
-    EXPECT_EQ(screen->getReel()->getPhase(), Scoller::Phase::Spinning);
+    EXPECT_EQ(diamonds(), 0) << "the tutorial's pull is free";
+    EXPECT_EQ(screen->getReel()->getPhase(), Scoller::Phase::Spinning) << "the same tap pulled the lever";
 }
 
 TEST_F(DrawTutorial, ThePrizeStepWinsThePetAndItsReturnButtonMovesTheTutorialOn) {

@@ -50,7 +50,7 @@ TEST_F(FromTheLobby, TheTutorialsDrawRunsFromTheLobbyBackToItsTeamButton) {
     ASSERT_EQ(draws.size(), 1u) << "the tap in the hole reached the lottery button";
     DrawPetLayer* screen = draws[0];
     EXPECT_EQ(overlayOn(screen), "newbie_text_11");
-    EXPECT_EQ(diamonds(), 30) << "the free pull's diamonds";
+    EXPECT_EQ(diamonds(), 0) << "nothing is given for the free pull";
 
     waitOutTheLock();
     pull(screen);
@@ -70,7 +70,7 @@ TEST_F(FromTheLobby, TheTutorialsDrawRunsFromTheLobbyBackToItsTeamButton) {
     EXPECT_EQ(settings()->getIntegerForKey(GlobalData::kGuideStepSetting), GuideStep::TeamAgain);
     restart();
     EXPECT_TRUE(db()->getPetLockByIndex(140009 - 140001)) << "the tutorial's new partner is kept";
-    EXPECT_EQ(diamonds(), 0);
+    EXPECT_EQ(diamonds(), 0) << "the pull was free";
 }
 
 TEST_F(FromTheLobby, APaidPullEndToEnd) {

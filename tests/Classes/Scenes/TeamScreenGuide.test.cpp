@@ -136,6 +136,44 @@ TEST_F(TeamScreenGuide, ThePetTabLeadsToThePetHintThenToTheWayBack) {
     EXPECT_NE(runningScreen<ReadyScene>(), nullptr);
 }
 
+// The back key on a tutorial step of this screen: the hints over the back button take it
+// as a tap in their hole (the step moves on, the lobby opens); the others keep it.
+TEST_F(TeamScreenGuide, TheBackKeyKeepsThePlayerOnTheTutorialsPath) {
+    db()->setPetLockByIndex(140009 - 140001);
+    struct Case {
+        int step, tab;
+        bool toLobby;
+        int stepAfter;
+        int storedAfter;
+    };
+    const Case cases[] = {
+        {GuideStep::TeamPick, SelectScene::kRoleTab, false, GuideStep::TeamPick, GuideStep::TeamIntro},
+        {GuideStep::TeamBack, SelectScene::kRoleTab, true, GuideStep::FreePlay, GuideStep::FreePlay},
+        {GuideStep::PetTab, SelectScene::kRoleTab, false, GuideStep::PetTab, GuideStep::TeamAgain},
+        {GuideStep::PetPick, SelectScene::kPetTab, false, GuideStep::PetPick, GuideStep::TeamAgain},
+        {GuideStep::PetBack, SelectScene::kPetTab, true, GuideStep::Finished, GuideStep::Finished},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE("step " + std::to_string(c.step));
+        state()->guideStep = c.step;
+        settings()->setIntegerForKey(GlobalData::kGuideStepSetting, c.step < GuideStep::FreePlay
+                                                                        ? GuideStep::TeamIntro
+                                                                        : GuideStep::TeamAgain);
+        open(c.tab);
+        waitOutLock();
+        keyBack();
+        keyBack();
+        stepFrames(1);
+        EXPECT_EQ(runningScreen<ReadyScene>() != nullptr, c.toLobby);
+        EXPECT_EQ(runningScreen<SelectScene>() != nullptr, !c.toLobby);
+        EXPECT_EQ(state()->guideStep, c.stepAfter);
+        EXPECT_EQ(settings()->getIntegerForKey(GlobalData::kGuideStepSetting), c.storedAfter);
+        if (!c.toLobby) {
+            EXPECT_NE(overlay(), nullptr) << "the hint stays for its tap";
+        }
+    }
+}
+
 TEST_F(TeamScreenGuide, AScreenShowingWhenThePrizeCardMovesTheStepToEightShowsThePetHint) {
     SelectScene* team = open(SelectScene::kRoleTab);
     ASSERT_TRUE(overlays().empty());

@@ -286,19 +286,18 @@ TEST_F(TutorialProgression, ANewStartResumesAtTheLastStoredStep) {
 }
 
 TEST_F(TutorialProgression, ResumingAtTheDrawGrantsNothingTwiceAndLosesNothing) {
-    // Quit at the lever, after the free pull's diamonds: the draw comes again, without more.
+    // Quit at the lever: the draw comes again, and its pull is still free.
     settings()->setIntegerForKey(GlobalData::kGuideStepSetting, GuideStep::DrawIntro);
     state()->guideStep = GuideStep::DrawLever;
     openDraw();
-    EXPECT_EQ(diamonds(), 30);
+    EXPECT_EQ(diamonds(), 0);
     restart();
     state()->resetAll();
     EXPECT_EQ(state()->guideStep, GuideStep::DrawIntro);
-    EXPECT_EQ(diamonds(), 30) << "kept";
     openLobby();
     tapHint();
     EXPECT_EQ(state()->guideStep, GuideStep::DrawLever);
-    EXPECT_EQ(diamonds(), 30) << "not given twice";
+    EXPECT_EQ(diamonds(), 0) << "nothing given";
 
     // Quit after the roll, before the prize card's tap: the egg is kept and the tutorial goes on at 8.
     tapHint();
@@ -308,7 +307,7 @@ TEST_F(TutorialProgression, ResumingAtTheDrawGrantsNothingTwiceAndLosesNothing) 
     state()->resetAll();
     EXPECT_EQ(state()->guideStep, GuideStep::TeamAgain);
     EXPECT_TRUE(db()->getPetLockByIndex(140009 - 140001));
-    EXPECT_EQ(diamonds(), 0) << "the pull was paid with the gift";
+    EXPECT_EQ(diamonds(), 0) << "the pull was free";
 }
 
 }  // namespace
