@@ -34,7 +34,7 @@ def _slot(name, head, caption_place, x, y):
 
 def _bonus(name, caption_place, number_place, x, picture, raise_number):
     # The code raises the coin number by 5 points; both numbers end level.
-    return panel(name, x, 125, (150, 50), children=[
+    return panel(name, x, 130, (150, 50), children=[
         image(name + "_di", 75, 25, picture),
         text(caption_place, 68, 25),
         number(number_place, 120, 25 - raise_number, "number6_0"),
@@ -58,8 +58,8 @@ def ranking_scene1():
         _slot("ready_thirdanniu", "ready_touxiang", "tianjia", 262, 222),
         _bonus("ready_jb", "coin", "fenshu", 60, "ready_jb_jc.png", 5),
         _bonus("ready_bx", "biaoxian", "fenshu2", 232, "ready_bx_jc.png", 0),
-        button("Button_26", 133, 62, "ready_xz_anniu.png", "ready_xz_anniu2.png"),
-        button("Button_26_0", 311, 62, "ready_ks_anniu.png", "ready_ks_anniu2.png"),
+        button("Button_26", 133, 60, "ready_xz_anniu.png", "ready_xz_anniu2.png"),
+        button("Button_26_0", 311, 60, "ready_ks_anniu.png", "ready_ks_anniu2.png"),
     ]))
 
 

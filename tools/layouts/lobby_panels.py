@@ -9,8 +9,11 @@ caption 30 points right of "Label_10", the score on its plate and the grade at t
 from .lobby import panel_frame
 from .widgets import button, image, layout, panel, text
 
-CARD = (384, 124)  # a list item; cards overlap by 15 points in the list
-CARD_PLATE = (376, 112)
+# A list item; the list lays items 15 points into each other. The sizes put the second
+# card's buy button over the whole of the tutorial's prop-buy hole (80 x 80 around
+# (420, 313) on a 960 x 640 lobby) while the list shows its first card.
+CARD = (384, 140)
+CARD_PLATE = (376, 128)
 ROW = (382, 80)  # a ladder row; the code lays rows 7 points in from the list's left side
 ROW_PLATE = (376, 74)
 
@@ -20,11 +23,11 @@ def ready_content():
     card = image("ready_ditu", CARD[0] // 2, CARD[1] // 2, "ready_ditu.png", children=[
         image("ready_djk", 58, h / 2, "ready_djk.png"),
         image("ready_dj", 58, h / 2 + 2, "szh.png", scaleX=0.7, scaleY=0.7),
-        image("ready_djshuliang_di", 90, 24, "ready_djshuliang_di.png"),
-        text("description", 188, 78),
-        image("ready_jinbikuang", 188, 30, "ready_jinbikuang.png"),
-        image("ready_djk_jb", 136, 30, "ready_jinbi.png", scaleX=0.7, scaleY=0.7),
-        button("ready_goumai_anniu", 322, h / 2, "ready_goumai_anniu.png", "ready_goumai_anniu2.png"),
+        image("ready_djshuliang_di", 90, 32, "ready_djshuliang_di.png"),
+        text("description", 188, 86),
+        image("ready_jinbikuang", 188, 38, "ready_jinbikuang.png"),
+        image("ready_djk_jb", 136, 38, "ready_jinbi.png", scaleX=0.7, scaleY=0.7),
+        button("ready_goumai_anniu", 306, h / 2, "ready_goumai_anniu.png", "ready_goumai_anniu2.png"),
     ])
     return layout(panel("readyContent", 0, 0, CARD, children=[card]))
 

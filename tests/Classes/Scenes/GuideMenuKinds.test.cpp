@@ -71,7 +71,7 @@ TEST_F(GuideMenuKinds, EachVariantPlacesBubbleFingerAndAnimationAroundTheAnchor)
     };
     const int hole = GuideKind::MenuHole, notify = GuideKind::MenuHoleNotify;
     const Case cases[] = {
-        {hole, 1, {-130, 150}, {5, 10}, Flip::None, 20, {50, -70}, false},
+        {hole, 1, {-240, 100}, {5, 10}, Flip::None, 20, {50, -70}, false},
         {hole, 2, {-130, 150}, {5, 10}, Flip::None, 20, {50, -70}, false},
         {hole, 3, {-150, 100}, {0, 10}, Flip::None, 20, {50, -30}, false},
         {hole, 4, {-80, 90}, {5, 10}, Flip::None, 20, {50, -30}, false},
@@ -135,7 +135,7 @@ TEST_F(GuideMenuKinds, NearTheWindowsEdgeBubbleAndFingerGoToTheAnchorsOtherSideF
     };
     const Case cases[] = {
         // (-130, +150) leaves at the left and the top: (+130, -150) fits, the tail still points at the anchor.
-        {"top left", GuideKind::MenuHole, 1, {60, 600}, {190, 450}, true, true, {-5, -10}, {110, 530}, false, false},
+        {"top left", GuideKind::MenuHole, 2, {60, 600}, {190, 450}, true, true, {-5, -10}, {110, 530}, false, false},
         // (+130, +100) leaves at the left on either side: kept just inside; the finger turns right.
         {"left edge", GuideKind::MenuRect, 0, {20, 320}, {180, 420}, true, false, {0, 11}, {70, 290}, false, false},
         // The finger (+50, -70) leaves at the bottom: above the anchor, pointing down.

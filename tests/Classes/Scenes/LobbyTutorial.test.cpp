@@ -14,6 +14,7 @@
 #include "Scenes/PopLayer.h"
 #include "Scenes/ReadyScene.h"
 #include "Scenes/SelectScene.h"
+#include "engine/ui/ListView.h"
 #include "engine/ui/WidgetSearch.h"
 #include "tests/support/MenuFixture.h"
 
@@ -174,6 +175,39 @@ TEST_F(LobbyTutorial, ATapInEachHoleMovesTheStepOnAndReachesTheButtonUnderIt) {
             }
         }
     }
+}
+
+// A tap anywhere in the prop-buy hint's hole buys the prop under it: no part of the hole
+// moves the step on past the button.
+TEST_F(LobbyTutorial, TheBuyHintsHoleLiesWhollyOnABuyButton) {
+    constexpr int kDashCard = 1;  // the second card: the 400 m start dash, prop 1
+    giftTakenToday(true);
+    db()->setMoney(0, 5000, 0);
+    ReadyScene* lobby = open(GuideStep::PropBuy);
+    ASSERT_NE(lobby, nullptr);
+    std::vector<GuideTouchLayer*> overlays = childrenOf<GuideTouchLayer>(lobby);
+    ASSERT_EQ(overlays.size(), 1u);
+    const engine::Rect hole = overlays[0]->getHoleRect();
+    ASSERT_NE(lobby->getPropList(), nullptr);
+    ASSERT_GT(lobby->getPropList()->getItems().size(), static_cast<size_t>(kDashCard));
+    engine::ui::Widget* buy =
+        engine::ui::WidgetSearch::seekWidgetByName(lobby->getPropList()->getItem(kDashCard), "ready_goumai_anniu");
+    ASSERT_NE(buy, nullptr);
+    for (float fx : {0.f, 0.5f, 1.f}) {
+        for (float fy : {0.f, 0.5f, 1.f}) {
+            const engine::Vec2 at{hole.getMinX() + fx * hole.size.width, hole.getMinY() + fy * hole.size.height};
+            EXPECT_TRUE(buy->hitTest(at)) << "(" << at.x << ", " << at.y << ") of the hole is off the button";
+        }
+    }
+
+    int before = 0;
+    db()->getPropNumByIndex(1, before);
+    waitOutTheLock();
+    tap({hole.getMinX() + 1, hole.getMinY() + 1});
+    int after = 0;
+    db()->getPropNumByIndex(1, after);
+    EXPECT_EQ(after, before + 1) << "the tap at the hole's corner bought the prop";
+    EXPECT_EQ(state()->guideStep, GuideStep::PropStartPending) << "and the start hint is up";
 }
 
 TEST_F(LobbyTutorial, StepTwelveFinishesTheTutorialAndTheNextLobbyChecksTheGift) {
