@@ -4,10 +4,12 @@
 #include "Data/GlobalData.h"
 #include "Data/GuideStep.h"
 #include "Data/LanguageText.h"
+#include "Data/Wallet.h"
 #include "Scenes/Caption.h"
 #include "Scenes/GuideTouchLayer.h"
-#include "Scenes/OfferLayer.h"
 #include "Scenes/Scoller.h"
+#include "Scenes/ShopScene.h"
+#include "Scenes/ShortfallPrompt.h"
 #include "Scenes/ShowGiftLayer.h"
 #include "Services/SoundManager.h"
 #include "engine/base/Log.h"
@@ -121,9 +123,8 @@ void DrawPetLayer::grantGuideDiamonds() {
     // before the pull gives them again.
     engine::UserSettings* settings = engine::UserSettings::getInstance();
     if (settings->getBoolForKey(kGuideGiftSetting, false)) return;
-    DBManager* db = DBManager::getInstance();
-    db->setMoney(0, 0, kPrice);
-    db->saveGameConfig();
+    Wallet::grant(Currency::Diamonds, kPrice);
+    DBManager::getInstance()->saveGameConfig();
     settings->setBoolForKey(kGuideGiftSetting, true);
 }
 
@@ -150,22 +151,17 @@ void DrawPetLayer::pullLever() {
         lever->setTouchEnabled(true);
         return;
     }
-    DBManager* db = DBManager::getInstance();
-    int sweets = 0, coins = 0, diamonds = 0;
-    db->getMoney(sweets, coins, diamonds);
-    if (diamonds < kPrice) {
-        int amount = 0;
-        const int offer = db->getDiamondOfferID(kPrice, amount);
-        if (offer >= 0) OfferLayer::present(offer);
+    const Wallet::Charge cost = Wallet::charge(Price::diamonds(kPrice));
+    if (!cost.paid) {
+        ShortfallPrompt::present(cost, ShopScene::kReturnToLobby);
         lever->setTouchEnabled(true);
         return;
     }
     if (closeButton) closeButton->setTouchEnabled(false);
-    db->setMoney(0, 0, -kPrice);
     postMoney();
     if (!reel->startRotate()) {
         // Nothing left to win: the pull is given back.
-        db->setMoney(0, 0, kPrice);
+        Wallet::grant(Currency::Diamonds, kPrice);
         postMoney();
         setButtonsTouchable(true);
         return;

@@ -221,6 +221,7 @@ void SelectScene::updateGuide(engine::Ref*) {
 
 void SelectScene::updateNum() {
     topBar.updateNum();
+    followWallet();
 }
 
 void SelectScene::updateBonus(engine::Ref*) {

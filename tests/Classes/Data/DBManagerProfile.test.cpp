@@ -76,12 +76,12 @@ TEST_F(Profile, SaveAndReloadKeepEveryField) {
     db()->setSelectRoleByIndex(0, 110004);
     db()->setSelectRoleByIndex(1, 110002);
     db()->setSelectRoleByIndex(2, 110009);
-    db()->setSelectPet(140003);
+    db()->setSelectPet(140007);
     db()->setPetLockByIndex(2);
     db()->setPetLockByIndex(8);
     db()->setHistoryScore(123456);
     db()->setSweetTime(bigTime + 1);
-    db()->setDailyBonusTime(bigTime + 2, true);
+    db()->setDailyBonusTime(bigTime + 2);
     db()->setDailyTaskTime(bigTime + 3);
     db()->setDailyTaskData(17, 250);
     for (int id : {230001, 230017, 229999}) db()->setDailyTaskBonusID(id);
@@ -103,7 +103,7 @@ TEST_F(Profile, SaveAndReloadKeepEveryField) {
     }
     int value = 0;
     db()->getSelectPet(value);
-    EXPECT_EQ(value, 140003);
+    EXPECT_EQ(value, 140007);
     for (int i = 0; i < 9; ++i) EXPECT_EQ(db()->getPetLockByIndex(i), i == 2 || i == 8) << i;
     db()->getHistoryScore(value);
     EXPECT_EQ(value, 123456);
@@ -207,17 +207,16 @@ TEST_F(Profile, UnlockingALockedRoleSendsItsEvent) {
 }
 
 TEST_F(Profile, LoginDaysCountOnOrStartAgain) {
-    for (int i = 0; i < 3; ++i) db()->setDailyBonusTime(100 + i, true);
+    for (int i = 0; i < 3; ++i) db()->setDailyBonusTime(100 + i);
     int days = 0;
     db()->getDailyBonusDay(days);
     EXPECT_EQ(days, 3);
-    db()->setDailyBonusTime(200, true);
+    long long time = 0;
+    db()->getDailyBonusTime(time);
+    EXPECT_EQ(time, 102);
+    db()->setDailyBonusTime(200);
     db()->getDailyBonusDay(days);
     EXPECT_EQ(days, 4);
-    db()->setDailyBonusTime(300, false);
-    db()->getDailyBonusDay(days);
-    EXPECT_EQ(days, 0);
-    db()->setDailyBonusTime(400, true);
     db()->ResetDailyBonusDay();
     db()->getDailyBonusDay(days);
     EXPECT_EQ(days, 0);
@@ -229,7 +228,7 @@ TEST_F(Profile, ANegativeStoredLoginStreakReadsAsNone) {
     int days = -99;
     db()->getDailyBonusDay(days);
     EXPECT_EQ(days, 0);
-    db()->setDailyBonusTime(2000, true);
+    db()->setDailyBonusTime(2000);
     db()->getDailyBonusDay(days);
     EXPECT_EQ(days, 1);
 }

@@ -43,7 +43,7 @@ protected:
     }
     /// The profile after `days` claims in a row.
     static void claimedDays(int days) {
-        for (int i = 0; i < days; ++i) db()->setDailyBonusTime(kNow - 86400, true);
+        for (int i = 0; i < days; ++i) db()->setDailyBonusTime(kNow - 86400);
     }
     GiftLayer* open(ReadyScene* lobby = nullptr) {
         GiftLayer* gift = GiftLayer::create();
@@ -237,7 +237,7 @@ TEST_F(LoginGift, AClaimGrantsTodaysRewardRecordsTheDayAndSaves) {
 
 TEST_F(LoginGift, AClaimRefreshesTheLobbysWalletOrPropCounts) {
     state()->guideStep = 100;
-    db()->setDailyBonusTime(kNow, true);  // taken today: the lobby opens no gift of its own
+    db()->setDailyBonusTime(kNow);  // taken today: the lobby opens no gift of its own
     runScene(ReadyScene::scene());
     auto* lobby = runningScreen<ReadyScene>();
     ASSERT_NE(lobby, nullptr);

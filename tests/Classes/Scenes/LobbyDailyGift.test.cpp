@@ -33,8 +33,9 @@ protected:
     }
     /// The last claim at `time`, after `days` days in a row.
     static void lastClaim(long long time, int days) {
-        db()->setDailyBonusTime(time, false);
-        for (int i = 0; i < days; ++i) db()->setDailyBonusTime(time, true);
+        db()->setDailyBonusTime(time);
+        db()->ResetDailyBonusDay();
+        for (int i = 0; i < days; ++i) db()->setDailyBonusTime(time);
     }
     static int streak() {
         int days = 0;

@@ -23,7 +23,7 @@ protected:
         // The sweets of a case are those of this moment: the lobby's refill adds none.
         GameClock::setSource([] { return kNow; });
         db()->setSweetTime(kNow);
-        db()->setDailyBonusTime(kNow, false);  // today's login gift is taken: it would cover the lobby
+        db()->setDailyBonusTime(kNow);  // today's login gift is taken: it would cover the lobby
     }
     static constexpr long long kNow = 1780000000;
     static void setSweets(int sweets) { db()->setMoney(sweets - LobbyStart::sweets(), 0, 0); }
