@@ -9,23 +9,12 @@
 #include "Data/Crypt.h"
 #include "Data/ProfileKey.h"
 #include "tests/support/ServicesFixture.h"
+#include "tests/support/StoredProfile.h"
 
 namespace {
 
 class Profile : public ServicesFixture {
 protected:
-    /// The stored profile as JSON text.
-    std::string storedJson() {
-        std::string stored = settings()->getStringForKey(DBManager::kProfileSetting, "");
-        std::string key = profile_key::current();
-        return Crypt::rc4AndBase64Decrpt(stored.data(), stored.size(), key.data(), key.size());
-    }
-    /// Stores a profile given as JSON text, as a previous run would have.
-    void storeJson(const std::string& json) {
-        std::string key = profile_key::current();
-        settings()->setStringForKey(DBManager::kProfileSetting,
-                                    Crypt::rc4AndBase64Encrpt(json.data(), json.size(), key.data(), key.size()));
-    }
     int roleLevel(int index) {
         int level = -99;
         db()->getRoleLevelByID(index, level);
