@@ -19,9 +19,12 @@ int Wallet::balance(Currency currency) {
     int sweets = 0, coins = 0, diamonds = 0;
     DBManager::getInstance()->getMoney(sweets, coins, diamonds);
     switch (currency) {
-        case Currency::Sweets: return sweets;
-        case Currency::Coins: return coins;
-        case Currency::Diamonds: return diamonds;
+        case Currency::Sweets:
+            return sweets;
+        case Currency::Coins:
+            return coins;
+        case Currency::Diamonds:
+            return diamonds;
     }
     return 0;
 }

@@ -269,10 +269,9 @@ void LevelUpLayer::showPrice() {
     engine::Label* caption = Caption::create(languageText("levelup_1"), kRowCaption);
     if (!caption) return;
     const float captionWidth = caption->getContentSize().width;
-    PriceTag price = PriceTag::add(
-        levelUpButton, {size.width / 2, size.height / 2},
-        nextPrice.currency == Currency::Coins ? PriceTag::kCoinIcon : PriceTag::kDiamondIcon,
-        std::to_string(nextPrice.amount), kZ, {0, 2, captionWidth + kPriceGap});
+    PriceTag price = PriceTag::add(levelUpButton, {size.width / 2, size.height / 2},
+                                   nextPrice.currency == Currency::Coins ? PriceTag::kCoinIcon : PriceTag::kDiamondIcon,
+                                   std::to_string(nextPrice.amount), kZ, {0, 2, captionWidth + kPriceGap});
     SelectSceneCards::tagPrice(price);
     costLabel = price.number;
     rowLabel(caption, levelUpButton, price.numberEnd() + kPriceGap, size.height / 2 - 1);

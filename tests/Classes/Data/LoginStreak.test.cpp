@@ -66,7 +66,7 @@ TEST_F(Streak, TodaysCardGoesRoundTheWeekAndTheCountNeverWraps) {
         {7, 0, 8},
         {9, 2, 10},
         {LoginStreak::kLimit - 1, 6, LoginStreak::kLimit},
-        {LoginStreak::kLimit, 0, LoginStreak::kLimit - 6},  // back a week: the cards still go round
+        {LoginStreak::kLimit, 0, LoginStreak::kLimit - 6},              // back a week: the cards still go round
         {std::numeric_limits<int>::max(), 0, LoginStreak::kLimit - 6},  // read as the limit
     };
     for (const Case& c : cases) {

@@ -118,9 +118,10 @@ TEST_F(StoredNumbers, AMemberOfTheWrongTypeTakesItsDefaultAndIsLoggedOnceByName)
         const char* stored;
     };
     const Case cases[] = {
-        {"COIN", R"("lots")"},     {"DIAMOND", "1.5"},          {"SWEET", "null"},
-        {"ROLE2", "3000000000"},   {"SWEETTIME", "1.0e3"},      {"TASKBONUS3", R"("230001")"},
-        {"SELECTROLE1", "[1]"},    {"DAILYTASKTIME", "18446744073709551615"},
+        {"COIN", R"("lots")"},  {"DIAMOND", "1.5"},
+        {"SWEET", "null"},      {"ROLE2", "3000000000"},
+        {"SWEETTIME", "1.0e3"}, {"TASKBONUS3", R"("230001")"},
+        {"SELECTROLE1", "[1]"}, {"DAILYTASKTIME", "18446744073709551615"},
     };
     std::map<std::string, std::string> members;
     for (const Case& c : cases) members[c.member] = c.stored;
@@ -187,9 +188,8 @@ TEST_F(StoredNumbers, AStoredPetThatIsNotOwnedIsNotTaken) {
         int taken;
     };
     const Case cases[] = {
-        {"140007", "1", 140007}, {"140007", "0", 140007}, {"140007", "-1", -1},
-        {"140006", "1", -1},     {"12345", "1", -1},      {"-2147483648", "1", -1},
-        {"-1", "1", -1},
+        {"140007", "1", 140007}, {"140007", "0", 140007},  {"140007", "-1", -1}, {"140006", "1", -1},
+        {"12345", "1", -1},      {"-2147483648", "1", -1}, {"-1", "1", -1},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.pet) + ", owned " + c.owned);

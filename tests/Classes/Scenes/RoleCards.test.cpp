@@ -207,8 +207,7 @@ TEST_F(RoleCards, EveryChangeOfTheWalletRedrawsTheCardsItDecidesAndATapChargesWh
         tapAction(kUnicorn);
         EXPECT_EQ(level(kUnicorn), 1);
         EXPECT_EQ(money(), charged);
-        EXPECT_EQ(bridge().events,
-                  std::vector<std::string>{c.sellsForCoins ? "role7_goldbuy" : "role7_diamondbuy"});
+        EXPECT_EQ(bridge().events, std::vector<std::string>{c.sellsForCoins ? "role7_goldbuy" : "role7_diamondbuy"});
     }
 }
 

@@ -64,8 +64,8 @@ TEST_F(Shortfall, TooFewDiamondsOfferThePackThatCoversThePrice) {
         int price;
         int offer;
     };
-    const Case cases[] = {{1, 6},    {10, 6},   {11, 7},   {30, 7},   {33, 7},   {34, 8},
-                          {100, 9},  {140, 9},  {141, 10}, {620, 11}, {621, 11}, {100000, 11}};
+    const Case cases[] = {{1, 6},   {10, 6},  {11, 7},   {30, 7},   {33, 7},   {34, 8},
+                          {100, 9}, {140, 9}, {141, 10}, {620, 11}, {621, 11}, {100000, 11}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.price);
         stage = runEmptyScene();
