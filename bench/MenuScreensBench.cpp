@@ -55,7 +55,7 @@ public:
         db->setMoney(kSweetsAfterARun - sweets, 0, 0);
         db->setSweetTime(kFixedClock - 100);
         // The day's login gift taken: its dialog would cover the lobby being measured.
-        db->setDailyBonusTime(kFixedClock - 100, true);
+        db->setDailyBonusTime(kFixedClock - 100);
         if (surface) engine::Director::getInstance()->runWithScene(engine::Scene::create());
     }
     ~MenuSession() {

@@ -142,26 +142,35 @@ std::string DBManager::unreadableProfileSetting(int number) {
 void DBManager::readProfile(const rapidjson::Document& document) {
     // The fresh fields are set; every member present with the right type overrides its field.
     bool roleRead[kRoleCount] = {};
+    auto wrongType = [](const std::string& key) {
+        engine::log("stored profile: %s is not an integer in its range; its default is used", key.c_str());
+    };
     visitStoredFields([&](const std::string& key, auto& field) {
         auto it = document.FindMember(key.c_str());
         if (it == document.MemberEnd()) return;
         if constexpr (std::is_same_v<std::remove_reference_t<decltype(field)>, long long>) {
-            if (it->value.IsInt64()) field = it->value.GetInt64();
-        } else if (it->value.IsInt()) {
+            if (!it->value.IsInt64()) return wrongType(key);
+            field = it->value.GetInt64();
+        } else {
+            if (!it->value.IsInt()) return wrongType(key);
             field = it->value.GetInt();
             if (key.rfind("ROLE", 0) == 0) roleRead[std::stoi(key.substr(4)) - 1] = true;
         }
     });
     for (int i = 0; i < kRoleCount; ++i)
         if (!roleRead[i]) roleLevels[i] = freshRoleLevel(i);
-    if (isRoleId(teamRoles[0])) std::copy(std::begin(teamRoles), std::end(teamRoles), std::begin(storedTeam));
-    // A streak below 0 would make the login gift's today the card before the first.
-    if (dailyBonusDay < 0) dailyBonusDay = 0;
     for (int i = 0; i < kMaxPendingBonus; ++i) {
-        auto it = document.FindMember(numbered("TASKBONUS", i).c_str());
-        if (it != document.MemberEnd() && it->value.IsInt() && it->value.GetInt() > 0)
-            pendingBonusIds.push_back(it->value.GetInt());
+        const std::string key = numbered("TASKBONUS", i);
+        auto it = document.FindMember(key.c_str());
+        if (it == document.MemberEnd()) continue;
+        if (!it->value.IsInt()) {
+            wrongType(key);
+            continue;
+        }
+        if (it->value.GetInt() > 0) pendingBonusIds.push_back(it->value.GetInt());
     }
+    mendLoadedProfile();
+    if (isRoleId(teamRoles[0])) std::copy(std::begin(teamRoles), std::end(teamRoles), std::begin(storedTeam));
 }
 
 std::string DBManager::profileJson() {

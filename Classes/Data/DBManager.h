@@ -41,7 +41,10 @@ public:
     /// Loads the profile; true when a stored profile was read, false when the
     /// fresh defaults were set (nothing stored, or the stored text unreadable, in
     /// which case that text is first kept under the first free numbered key of
-    /// kUnreadableProfileSetting, unless it is kept already). Never saves.
+    /// kUnreadableProfileSetting, unless it is kept already). Never saves. A member of
+    /// the wrong type (a string, a double, null, beyond its integer range) takes its
+    /// fresh default and is logged once by name; every number read is brought into the
+    /// range the game counts in (`mendLoadedProfile`).
     bool init();
     /// Writes the whole profile, enciphered, under kProfileSetting. A team whose first
     /// slot holds no role is not written: the team last read or saved stays stored.
@@ -49,7 +52,9 @@ public:
 
     // --- profile ----------------------------------------------------------------
     void getMoney(int& sweets, int& coins, int& diamonds) const;
-    /// Adds the signed deltas; no clamping.
+    /// Adds the signed deltas; each balance stays within 0..Wallet::kLimit (a sum beyond
+    /// stops there). Purchases go through Wallet::charge, which never takes more than
+    /// the balance.
     void setMoney(const int& sweets, const int& coins, const int& diamonds);
     /// An index outside 0..5 yields 0.
     void getPropNumByIndex(const int& index, int& count) const;
@@ -72,8 +77,9 @@ public:
     void getSweetTime(long long& seconds) const;
     void setSweetTime(const long long& seconds);
     void getDailyBonusTime(long long& seconds) const;
-    /// Also counts the login day on (`continued`) or back to 0.
-    void setDailyBonusTime(const long long& seconds, const bool& continued);
+    /// A login-gift claim at `seconds`: also counts the streak one day on
+    /// (LoginStreak::following); the streak's rules are LoginStreak's.
+    void setDailyBonusTime(const long long& seconds);
     void getDailyBonusDay(int& days) const;
     void ResetDailyBonusDay();
     void getDailyTaskTime(long long& seconds) const;
@@ -142,6 +148,13 @@ private:
     /// Every field but the role levels to its fresh default; role levels to locked.
     void setFreshFields();
     void readProfile(const rapidjson::Document& document);
+    /// Brings a loaded profile into range: balances 0..Wallet::kLimit, prop counts
+    /// 0..999, the streak 0..LoginStreak::kLimit, role levels -1..the role's highest,
+    /// times and scores 0 or more; a team member that is no role, not owned or repeated
+    /// leaves the team, which is packed again (with no member left, the first owned role
+    /// leads); a chosen pet that is not owned is not taken. Each mended field is logged.
+    void mendLoadedProfile();
+    void mendTeam();
     std::string profileJson();
     /// Calls `visit(key, field)` for every saved member but the mailbox list, in stored order.
     template <class Visitor>

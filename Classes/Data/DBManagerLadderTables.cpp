@@ -4,6 +4,7 @@
 
 #include "Data/ConfigTable.h"
 #include "Data/DBManager.h"
+#include "Data/MailboxId.h"
 
 namespace {
 
@@ -15,7 +16,6 @@ constexpr int kUnrankedTier = 5;
 constexpr int kNextMarkerGap = 50;  // metres a marker must lie beyond the current one
 constexpr int kFirstGradeRow = 240001;
 constexpr int kLastGradeRow = 240006;
-constexpr int kFirstDailyTaskMailboxId = 230001;
 
 }  // namespace
 
@@ -74,7 +74,7 @@ int DBManager::getScoreLevel(const int& score) {
 }
 
 void DBManager::getTaskBonusByIndex(const int& mailboxId, int& outCoins, int& outDiamonds) {
-    if (mailboxId < kFirstDailyTaskMailboxId) {
+    if (MailboxId::isRankingReward(mailboxId)) {
         ConfigTable table = ConfigTable::load("rankbonus.json", kRoleParseError);
         const rapidjson::Value* row = table.row(mailboxId);
         ConfigTable::read(row, "number1", outCoins);

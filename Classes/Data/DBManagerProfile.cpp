@@ -4,11 +4,18 @@
 
 #include "Data/DBManager.h"
 #include "Data/GlobalData.h"
+#include "Data/LoginStreak.h"
+#include "Data/Wallet.h"
 #include "engine/base/Log.h"
 
 namespace {
 
 bool inRange(int index, int count) { return index >= 0 && index < count; }
+
+/// Counted wide, so that a sum beyond the wallet's range stops at its end.
+void addToBalance(int& balance, int delta) {
+    balance = static_cast<int>(std::clamp<long long>(static_cast<long long>(balance) + delta, 0, Wallet::kLimit));
+}
 
 }  // namespace
 
@@ -19,9 +26,9 @@ void DBManager::getMoney(int& outSweets, int& outCoins, int& outDiamonds) const 
 }
 
 void DBManager::setMoney(const int& sweetsDelta, const int& coinsDelta, const int& diamondsDelta) {
-    sweets += sweetsDelta;
-    coins += coinsDelta;
-    diamonds += diamondsDelta;
+    addToBalance(sweets, sweetsDelta);
+    addToBalance(coins, coinsDelta);
+    addToBalance(diamonds, diamondsDelta);
 }
 
 void DBManager::getPropNumByIndex(const int& index, int& count) const {
@@ -81,9 +88,9 @@ void DBManager::setSweetTime(const long long& seconds) { sweetTime = seconds; }
 
 void DBManager::getDailyBonusTime(long long& seconds) const { seconds = dailyBonusTime; }
 
-void DBManager::setDailyBonusTime(const long long& seconds, const bool& continued) {
+void DBManager::setDailyBonusTime(const long long& seconds) {
     dailyBonusTime = seconds;
-    dailyBonusDay = continued ? dailyBonusDay + 1 : 0;
+    dailyBonusDay = LoginStreak::following(dailyBonusDay);
 }
 
 void DBManager::getDailyBonusDay(int& days) const { days = dailyBonusDay; }

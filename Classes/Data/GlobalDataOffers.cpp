@@ -5,6 +5,7 @@
 #include "Data/DBManager.h"
 #include "Data/GlobalData.h"
 #include "Data/ItemGrant.h"
+#include "Data/Wallet.h"
 #include "Scenes/GameLayer.h"
 #include "Scenes/GameScene.h"
 #include "Scenes/ReadyScene.h"
@@ -83,7 +84,7 @@ void GlobalData::payReturn(const char* code) {
         int rows = 0;
         ShopPrice row;
         if (db->getDiamondInShop(offer - kFirstDiamondOffer, rows, row)) {
-            db->setMoney(0, 0, row.get + row.give);
+            Wallet::grant(Currency::Diamonds, row.get + row.give);
             db->saveGameConfig();
             if (liveReadyScene)
                 liveReadyScene->updateNum();
@@ -94,7 +95,8 @@ void GlobalData::payReturn(const char* code) {
             return;
         }
     } else if (c == "05") {
-        db->setMoney(0, kRevivePackCoins, kRevivePackDiamonds);
+        Wallet::grant(Currency::Coins, kRevivePackCoins);
+        Wallet::grant(Currency::Diamonds, kRevivePackDiamonds);
         db->saveGameConfig();
         continueRun(GameLayer::kReviveNow);
         return;

@@ -1,6 +1,7 @@
 #include "Data/ItemGrant.h"
 
 #include "Data/DBManager.h"
+#include "Data/Wallet.h"
 
 int ItemGrant::propIndexOf(int itemId) {
     switch (itemId) {
@@ -23,9 +24,9 @@ int ItemGrant::propIndexOf(int itemId) {
 
 bool ItemGrant::grant(DBManager& db, int itemId, int number) {
     if (itemId == kCoins) {
-        db.setMoney(0, number, 0);
+        Wallet::grant(Currency::Coins, number);
     } else if (itemId == kDiamonds) {
-        db.setMoney(0, 0, number);
+        Wallet::grant(Currency::Diamonds, number);
     } else if (int prop = propIndexOf(itemId); prop >= 0) {
         db.setPropNumByIndex(prop, number);
     } else {

@@ -3,6 +3,8 @@
 #include <cstdint>
 #include <string>
 
+#include "Data/Price.h"
+
 /// A role's run parameters (speeds in points per frame at 60 frames per second, times in seconds).
 struct RoleInfor {
     int32_t maxJumps = 0;  ///< jumps allowed before landing again
@@ -54,4 +56,8 @@ struct LevelData {
     float magnetTime = 0;
     float dashTime = 0;
     float giantTime = 0;
+
+    /// What buying the level costs: its coin price when it has one (even beside a diamond
+    /// price), else its diamond price; an amount of 0 when it has neither (not for sale).
+    Price cost() const { return price > 0 ? Price::coins(price) : Price::diamonds(diamond > 0 ? diamond : 0); }
 };

@@ -3,6 +3,7 @@
 #include "Data/DBManager.h"
 #include "Data/GlobalData.h"
 #include "Data/GuideStep.h"
+#include "Data/MailboxId.h"
 #include "Services/GameClock.h"
 #include "Services/RandomSource.h"
 
@@ -40,7 +41,7 @@ void TaskManger::init() {
     if (picked != 0 && storedTaskValid && GameClock::sameLocalDay(picked, now)) {
         taskNumber = storedNumber;
         progress = storedProgress;
-        db->getTaskDataByID(kFirstTaskRow + taskNumber, &task);
+        db->getTaskDataByID(MailboxId::ofDailyTask(taskNumber), &task);
         // A task finished before a restart has already queued its reward.
         done = progress >= task.target;
         return;
@@ -51,19 +52,23 @@ void TaskManger::init() {
     db->setDailyTaskData(taskNumber, progress);
     db->setDailyTaskTime(now);
     db->saveGameConfig();
-    db->getTaskDataByID(kFirstTaskRow + taskNumber, &task);
+    db->getTaskDataByID(MailboxId::ofDailyTask(taskNumber), &task);
 }
 
 void TaskManger::checkTaskNum(const int& amount, const int& key, const int& kind) {
     if (GlobalData::getInstance()->guideStep == GuideStep::TutorialRun || kind != task.type || done) return;
     if (task.mode != kPerRun && task.mode != kWholeDay) return;
     if (comparesKey(kind) && key != task.matchKey) return;
-    progress += amount;
-    if (progress < task.target) return;
+    // Counted wide: a count that reaches the target stops there and never wraps.
+    const long long reached = static_cast<long long>(progress) + amount;
+    if (reached < task.target) {
+        progress = static_cast<int>(reached);
+        return;
+    }
     progress = task.target;
     done = true;
     DBManager* db = DBManager::getInstance();
-    db->setDailyTaskBonusID(kFirstTaskRow + taskNumber);
+    db->setDailyTaskBonusID(MailboxId::ofDailyTask(taskNumber));
     // Stored with the reward, so a restart cannot count the finished task again and pay twice.
     db->setDailyTaskData(taskNumber, progress);
 }

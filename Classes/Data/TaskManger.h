@@ -21,7 +21,6 @@ public:
         kSpecialMap = 8,     ///< key 1 bonus map, 2 boss map
     };
     static constexpr int kTaskCount = 32;
-    static constexpr int kFirstTaskRow = 230000;  ///< row id and mailbox id = this + task number
 
     static TaskManger* getInstance();
 

@@ -1,14 +1,15 @@
 #include "Scenes/DrawPetLayer.h"
 
-#include "Data/DBManager.h"
 #include "Data/GlobalData.h"
 #include "Data/GuideProgress.h"
 #include "Data/GuideStep.h"
 #include "Data/LanguageText.h"
+#include "Data/Wallet.h"
 #include "Scenes/Caption.h"
 #include "Scenes/GuideTouchLayer.h"
-#include "Scenes/OfferLayer.h"
 #include "Scenes/Scoller.h"
+#include "Scenes/ShopScene.h"
+#include "Scenes/ShortfallPrompt.h"
 #include "Scenes/ShowGiftLayer.h"
 #include "Services/SoundManager.h"
 #include "engine/base/Log.h"
@@ -143,23 +144,18 @@ void DrawPetLayer::pullLever() {
         return;
     }
     // The tutorial's scripted pull is free: there is nothing to grant for it, nor to lose.
-    const int price = GuideProgress::isScriptedDraw() ? 0 : kPrice;
-    DBManager* db = DBManager::getInstance();
-    int sweets = 0, coins = 0, diamonds = 0;
-    db->getMoney(sweets, coins, diamonds);
-    if (diamonds < price) {
-        int amount = 0;
-        const int offer = db->getDiamondOfferID(price, amount);
-        if (offer >= 0) OfferLayer::present(offer);
+    const Price price = Price::diamonds(GuideProgress::isScriptedDraw() ? 0 : kPrice);
+    const Wallet::Charge cost = Wallet::charge(price);
+    if (!cost.paid) {
+        ShortfallPrompt::present(cost, ShopScene::kReturnToLobby);
         lever->setTouchEnabled(true);
         return;
     }
     if (closeButton) closeButton->setTouchEnabled(false);
-    db->setMoney(0, 0, -price);
     postMoney();
     if (!reel->startRotate()) {
         // Nothing left to win: the pull is given back.
-        db->setMoney(0, 0, price);
+        Wallet::grant(price.currency, price.amount);
         postMoney();
         setButtonsTouchable(true);
         return;

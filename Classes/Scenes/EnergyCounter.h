@@ -2,22 +2,22 @@
 
 #include <functional>
 
+#include "Data/EnergyRule.h"
+
 namespace engine {
 class Label;
 class Node;
 }  // namespace engine
 
-/// The sweet regeneration of a screen that shows the top bar: one sweet every 600 s
-/// up to 5, counted from the profile's `sweetTime`, with the minutes and seconds
-/// to the next sweet on the bar's timer label. Nothing here saves the profile: the
-/// new sweets and time base go out with the next save made for another reason.
+/// The sweet regeneration on a screen that shows the top bar (its rule: EnergyRule): the
+/// sweets that came due, and the minutes and seconds to the next sweet on the bar's timer
+/// label. Nothing here saves the profile: the new sweets and time base go out with the
+/// next save made for another reason.
 ///
 /// The per-second step reads the clock and `sweetTime` each time, so the label and
 /// the sweets are right again at the first step after the game was in the background.
 class EnergyCounter {
 public:
-    static constexpr int kCap = 5;                ///< sweets the regeneration fills up to
-    static constexpr long long kPeriod = 600;     ///< seconds per sweet
     static constexpr float kStepInterval = 1.0f;  ///< seconds between steps
     static constexpr const char* kStepKey = "updateSweetTime";
 
@@ -39,9 +39,10 @@ public:
     bool isCounting() const;
 
 private:
+    /// Adds the sweets that came due (refreshing the wallet) and stores the new base.
+    void apply(const EnergyRule::Outcome& outcome);
     void show();
     void hide();
-    int addSweets(int wanted) const;
 
     engine::Node* owner = nullptr;
     engine::Label* label = nullptr;

@@ -34,8 +34,8 @@ public:
     /// Stops observing notifications and counting sweets.
     void onExit() override;
 
-    /// The wallet bar's balances from the profile.
-    void updateNum();
+    /// The wallet bar's balances from the profile (and whatever else of the screen shows them).
+    virtual void updateNum();
     /// The balances and the mailbox badge; observer of "notification_update_bonus".
     void updateBonus(engine::Ref* sender);
     /// The sweet regeneration's catch-up, and its per-second step (see EnergyCounter).

@@ -6,6 +6,7 @@
 #include "Data/GlobalData.h"
 #include "Data/ItemGrant.h"
 #include "Data/LanguageText.h"
+#include "Data/LoginStreak.h"
 #include "Data/TextFormat.h"
 #include "Scenes/Caption.h"
 #include "Scenes/ReadyScene.h"
@@ -120,9 +121,7 @@ bool GiftLayer::init() {
     claim->addTouchEventListener([this](engine::Ref* sender, TouchEventType type) { onItemCheck(sender, type); });
     claim->setTouchEnabled(true);
 
-    int streak = 0;
-    DBManager::getInstance()->getDailyBonusDay(streak);
-    const int today = streak % kDays;
+    const int today = LoginStreak::todayCard();
     claim->setTag(today);
     for (int i = 0; i < kDays; ++i) addCard(holder, i, today);
     return true;
@@ -183,7 +182,7 @@ void GiftLayer::onItemCheck(engine::Ref* sender, TouchEventType type) {
         else
             readyScene->updateNum();
     }
-    db->setDailyBonusTime(GameClock::now(), true);
+    LoginStreak::claim(GameClock::now());
     db->saveGameConfig();
     updateGift(button->getTag());
 

@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "Data/LoginStreak.h"
 #include "Scenes/ModalLayer.h"
 
 class ReadyScene;
@@ -19,7 +20,7 @@ class GiftLayer : public ModalLayer {
 public:
     static constexpr const char* kLayoutFile = "UI/login.json";
     static constexpr const char* kCardFile = "UI/xiaokapian.json";
-    static constexpr int kDays = 7;
+    static constexpr int kDays = LoginStreak::kDays;
     static constexpr int kLobbyZ = 300;
     static constexpr int kRewardCardZ = 300;
     static constexpr int kCountTag = 1000;  ///< a card's count label, in its frame

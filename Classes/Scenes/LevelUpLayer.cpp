@@ -7,16 +7,16 @@
 #include "Data/DBManager.h"
 #include "Data/GlobalData.h"
 #include "Data/LanguageText.h"
+#include "Data/Wallet.h"
 #include "Scenes/Caption.h"
-#include "Scenes/PopLayer.h"
 #include "Scenes/PriceTag.h"
 #include "Scenes/SelectScene.h"
 #include "Scenes/SelectSceneCards.h"
+#include "Scenes/ShortfallPrompt.h"
 #include "Services/SoundManager.h"
 #include "engine/armature/Armature.h"
 #include "engine/armature/ArmatureDataCache.h"
 #include "engine/render/Label.h"
-#include "engine/scene/Director.h"
 #include "engine/ui/ImageView.h"
 #include "engine/ui/Widget.h"
 
@@ -57,8 +57,6 @@ constexpr float kMaxX = 240;
 constexpr float kColumnGap = 4;  // points at least between a row's texts
 
 constexpr int kZ = 19;  // everything the dialog adds to its layout
-constexpr int kShopPromptZ = 300;
-constexpr int kCoinPanel = 1;
 constexpr const char* kValueFont = "fonts/number7.fnt";
 constexpr const char* kNextFont = "fonts/number8.fnt";
 constexpr float kLevelScale = 0.9f;
@@ -127,8 +125,7 @@ bool LevelUpLayer::init(int role) {
     if (level < maxLevel) {
         LevelData next;
         db->getRoleLevelUpData(tableType, level + 1, &next);
-        coinCost = next.price;
-        diamondCost = next.diamond;
+        nextPrice = next.cost();
     }
     buildRows(level);
     buildRole();
@@ -264,8 +261,7 @@ void LevelUpLayer::showPrice() {
         SelectSceneCards::captionCentre(levelUpButton, languageText("maxlevel_1"), kMaxCaption);
         return;
     }
-    const bool coins = coinCost > 0;
-    if (!coins && diamondCost <= 0) {
+    if (nextPrice.amount <= 0) {
         // A level the tables give no price is not for sale: no price, and the button does nothing.
         SelectSceneCards::captionCentre(levelUpButton, languageText("levelup_1"), kRowCaption);
         return;
@@ -273,9 +269,9 @@ void LevelUpLayer::showPrice() {
     engine::Label* caption = Caption::create(languageText("levelup_1"), kRowCaption);
     if (!caption) return;
     const float captionWidth = caption->getContentSize().width;
-    PriceTag price = PriceTag::add(
-        levelUpButton, {size.width / 2, size.height / 2}, coins ? PriceTag::kCoinIcon : PriceTag::kDiamondIcon,
-        std::to_string(coins ? coinCost : diamondCost), kZ, {0, 2, captionWidth + kPriceGap});
+    PriceTag price = PriceTag::add(levelUpButton, {size.width / 2, size.height / 2},
+                                   nextPrice.currency == Currency::Coins ? PriceTag::kCoinIcon : PriceTag::kDiamondIcon,
+                                   std::to_string(nextPrice.amount), kZ, {0, 2, captionWidth + kPriceGap});
     SelectSceneCards::tagPrice(price);
     costLabel = price.number;
     rowLabel(caption, levelUpButton, price.numberEnd() + kPriceGap, size.height / 2 - 1);
@@ -288,30 +284,13 @@ void LevelUpLayer::onBackClick(engine::Ref*, TouchEventType type) {
 
 void LevelUpLayer::onLevelUpClick(engine::Ref*, TouchEventType type) {
     if (type == TouchEventType::Began) SoundManager::sharedSoundManager()->playChooseItemSound(false);
-    if (type != TouchEventType::Ended) return;
-    DBManager* db = DBManager::getInstance();
-    int sweets = 0, coins = 0, diamonds = 0;
-    db->getMoney(sweets, coins, diamonds);
-    if (coinCost > 0) {
-        if (coins < coinCost) {
-            engine::Scene* running = engine::Director::getInstance()->getRunningScene();
-            PopLayer* prompt = running ? PopLayer::create(languageText("message_2"), PopKind::ShopPrompt, kCoinPanel,
-                                                          SelectScene::kRoleTab)
-                                       : nullptr;
-            if (prompt) running->addChild(prompt, kShopPromptZ);
-            return;
-        }
-        db->setMoney(0, -coinCost, 0);
-        updateLevel();
-    } else if (diamondCost > 0) {
-        // The shop sells no diamonds: the diamond pack that covers the price instead.
-        if (diamonds < diamondCost) {
-            SelectSceneCards::presentDiamondOffer(diamondCost);
-            return;
-        }
-        db->setMoney(0, 0, -diamondCost);
-        updateLevel();
+    if (type != TouchEventType::Ended || nextPrice.amount <= 0) return;
+    const Wallet::Charge cost = Wallet::charge(nextPrice);
+    if (!cost.paid) {
+        ShortfallPrompt::present(cost, SelectScene::kRoleTab);
+        return;
     }
+    updateLevel();
 }
 
 void LevelUpLayer::updateLevel() {
@@ -339,8 +318,7 @@ void LevelUpLayer::showNextLevel(int nextLevel) {
         if (rows[r].increment) rows[r].increment->setString(formatted(kAttributes[r], kAttributes[r].increment(next)));
         placeRow(r);
     }
-    coinCost = next.price > 0 ? next.price : 0;
-    diamondCost = coinCost > 0 || next.diamond <= 0 ? 0 : next.diamond;
+    nextPrice = next.cost();
     showPrice();
 }
 
@@ -358,7 +336,7 @@ void LevelUpLayer::showMaximum() {
             row.maxMark = rowLabel(number(kNextFont, "max"), holder, 0, icon->getPositionY());
         placeRow(r);
     }
-    coinCost = diamondCost = 0;
+    nextPrice = Price{};
     if (levelUpButton) levelUpButton->setTouchEnabled(false);
     showPrice();
     const std::string event = "role" + std::to_string(roleId - DBManager::kFirstRoleId + 1) + "_lvmax";

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Data/Price.h"
 #include "Scenes/ModalLayer.h"
 
 namespace engine {
@@ -30,8 +31,10 @@ public:
     /// Raises the role one level (its price is paid) and shows the next one.
     void updateLevel();
 
-    int getCoinCost() const { return coinCost; }
-    int getDiamondCost() const { return diamondCost; }
+    /// The next level's price (an amount of 0: none, or the role is at its highest level).
+    const Price& getNextPrice() const { return nextPrice; }
+    int getCoinCost() const { return nextPrice.currency == Currency::Coins ? nextPrice.amount : 0; }
+    int getDiamondCost() const { return nextPrice.currency == Currency::Diamonds ? nextPrice.amount : 0; }
     /// Per row: the current value, what the next level adds (null at the highest level).
     engine::Label* getValueLabel(int row) const { return rows[row].value; }
     engine::Label* getIncrementLabel(int row) const { return rows[row].increment; }
@@ -73,8 +76,7 @@ private:
     SelectScene* selectLayer = nullptr;  ///< not owned
     int maxLevel = 0;
     int roleId = 0;
-    int coinCost = 0;
-    int diamondCost = 0;
+    Price nextPrice;
     int tableType = 0;
     RowLabels rows[kRowCount];
     engine::Label* costLabel = nullptr;

@@ -6,6 +6,8 @@
 
 #include "Data/DBManager.h"
 #include "Data/LanguageText.h"
+#include "Data/MailboxId.h"
+#include "Data/Wallet.h"
 #include "Scenes/Caption.h"
 #include "Services/SoundManager.h"
 #include "engine/base/Log.h"
@@ -25,7 +27,6 @@ using engine::ui::TouchEventType;
 
 constexpr const char* kUpdateBonus = "notification_update_bonus";
 constexpr int kClaimed = -1;
-constexpr int kLastRankingReward = 230000;  // ids up to this one are ranking rewards, later ones daily tasks
 constexpr int kRowZ = 19;
 const CaptionStyle kClaimAllStyle{26, {181, 60, 102, 255}};
 const CaptionStyle kCloseStyle{26, {242, 160, 16, 255}};
@@ -67,7 +68,8 @@ void addPair(engine::Node* row, const engine::Node* anchor, const char* icon, in
 void payOut(int id) {
     int coins = 0, diamonds = 0;
     DBManager::getInstance()->getTaskBonusByIndex(id, coins, diamonds);
-    DBManager::getInstance()->setMoney(0, coins, diamonds);
+    Wallet::grant(Currency::Coins, coins);
+    Wallet::grant(Currency::Diamonds, diamonds);
 }
 
 }  // namespace
@@ -128,7 +130,7 @@ void MessageLayer::fillRow(engine::ui::Widget* item, int index, int id) {
         return;
     }
     auto place = [row](const char* name) { return engine::ui::WidgetSearch::seekWidgetByName(row, name); };
-    const char* textKey = id <= kLastRankingReward ? "mailmessage_2" : "mailmessage_1";
+    const char* textKey = MailboxId::isRankingReward(id) ? "mailmessage_2" : "mailmessage_1";
     if (engine::Label* text = Caption::addAt(place("Label_bonus"), languageText(textKey), kRowTextStyle, kRowZ)) {
         text->setAnchorPoint({0, 0.5f});
         text->setWrapWidth(kRowTextWidth);

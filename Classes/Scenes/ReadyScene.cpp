@@ -15,6 +15,7 @@
 #include "Scenes/SelectScene.h"
 #include "Scenes/SettingLayer.h"
 #include "Scenes/ShopScene.h"
+#include "Scenes/ShortfallPrompt.h"
 #include "Services/SoundManager.h"
 #include "engine/actions/Actions.h"
 #include "engine/armature/ArmatureDataCache.h"
@@ -252,15 +253,11 @@ void ReadyScene::startClicked() {
         return;
     }
     if (GlobalData::getInstance()->guideStep == GuideStep::Finished) {
-        int sweets = 0, coins = 0, diamonds = 0;
-        db->getMoney(sweets, coins, diamonds);
-        if (sweets < kRunCostSweets) {
-            addToRunningScene(PopLayer::create(languageText("message_1"), PopKind::ShopPrompt, ShopScene::kSweetsPanel,
-                                               ShopScene::kReturnToLobby),
-                              kDialogZ);
+        const Wallet::Charge cost = Wallet::charge(Price::sweets(kRunCostSweets));
+        if (!cost.paid) {
+            ShortfallPrompt::present(cost, ShopScene::kReturnToLobby);
             return;
         }
-        db->setMoney(-kRunCostSweets, 0, 0);
         db->saveGameConfig();
     }
     startGame();

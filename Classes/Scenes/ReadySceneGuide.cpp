@@ -7,6 +7,7 @@
 #include "Data/GuideProgress.h"
 #include "Data/GuideStep.h"
 #include "Data/LanguageText.h"
+#include "Data/LoginStreak.h"
 #include "Scenes/GiftLayer.h"
 #include "Scenes/GuideTouchLayer.h"
 #include "Scenes/OfferLayer.h"
@@ -129,11 +130,8 @@ void ReadyScene::showGuideLayer(engine::Ref*) {
 
 void ReadyScene::loadGift() {
     GlobalData* state = GlobalData::getInstance();
-    DBManager* db = DBManager::getInstance();
-    long long lastClaim = 0;
-    db->getDailyBonusTime(lastClaim);
     const long long now = GameClock::now();
-    if (GameClock::sameLocalDay(now, lastClaim)) {
+    if (LoginStreak::takenToday(now)) {
         // Taken today: the welcome package greets a player who has just come in. On the
         // lobby itself: while it is built, the running scene is still the one it replaces.
         if (state->cameFromTitle) {
@@ -142,8 +140,7 @@ void ReadyScene::loadGift() {
         state->cameFromTitle = false;
         return;
     }
-    // The streak goes on only on the calendar day after the last claim; the claim saves.
-    if (!GameClock::isNextLocalDay(lastClaim, now)) db->ResetDailyBonusDay();
+    LoginStreak::settle(now);  // the dialog's claim saves it
     if (GiftLayer* gift = GiftLayer::create()) {
         gift->setReadyScene(this);
         addChild(gift, GiftLayer::kLobbyZ);

@@ -4,11 +4,12 @@
 
 #include "Data/DBManager.h"
 #include "Data/LanguageText.h"
+#include "Data/Wallet.h"
 #include "Scenes/Caption.h"
-#include "Scenes/OfferLayer.h"
 #include "Scenes/PopLayer.h"
 #include "Scenes/ReadyScene.h"
 #include "Scenes/ShopScene.h"
+#include "Scenes/ShortfallPrompt.h"
 #include "Services/SoundManager.h"
 #include "engine/base/Log.h"
 #include "engine/render/Label.h"
@@ -237,33 +238,22 @@ void ReadyScene::onItemClicked(engine::Ref* sender, TouchEventType type) {
     const int card = button->getTag();
     const PropsConfig row = propRow(card);
     // One currency a row: coins when it has a coin price, else diamonds; so a tap buys one.
-    const bool inCoins = row.price > 0;
-    const int price = inCoins ? row.price : row.diamond;
-    if (price <= 0) return;
-    engine::Scene* running = engine::Director::getInstance()->getRunningScene();
+    const Price price = row.price > 0 ? Price::coins(row.price) : Price::diamonds(row.diamond);
+    if (price.amount <= 0) return;
     if (propCount(card) >= DBManager::kPropCountMax) {
         // A full stack takes no more: nothing is charged for a prop that could not be added.
+        engine::Scene* running = engine::Director::getInstance()->getRunningScene();
         if (auto* full = PopLayer::create(languageText("props_full_1"), PopKind::Message, -1, -1); full && running)
             running->addChild(full, kDialogZ);
         return;
     }
-    DBManager* db = DBManager::getInstance();
-    int sweets = 0, coins = 0, diamonds = 0;
-    db->getMoney(sweets, coins, diamonds);
-    if (inCoins && coins < price) {
-        if (auto* prompt = PopLayer::create(languageText("message_2"), PopKind::ShopPrompt, ShopScene::kCoinsPanel,
-                                            ShopScene::kReturnToLobby);
-            prompt && running)
-            running->addChild(prompt, kDialogZ);
+    const Wallet::Charge cost = Wallet::charge(price);
+    if (!cost.paid) {
+        ShortfallPrompt::present(cost, ShopScene::kReturnToLobby);
         return;
     }
-    if (!inCoins && diamonds < price) {
-        int amount = 0;
-        OfferLayer::present(db->getDiamondOfferID(price, amount));
-        return;
-    }
-    db->setMoney(0, inCoins ? -price : 0, inCoins ? 0 : -price);
     updateNum();
+    DBManager* db = DBManager::getInstance();
     db->setPropNumByIndex(card, 1);
     db->saveGameConfig();
     if (engine::Node* plate = propCard(card)) showCount(plate, propCount(card), true);

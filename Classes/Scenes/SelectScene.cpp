@@ -159,6 +159,11 @@ void SelectScene::updateGuide(engine::Ref*) {
     showGuideLayer();
 }
 
+void SelectScene::updateNum() {
+    FullScreen::updateNum();
+    followWallet();
+}
+
 bool SelectScene::firstSlotEmpty() const {
     int first = -1;
     DBManager::getInstance()->getSelectRoleByIndex(0, first);

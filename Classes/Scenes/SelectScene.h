@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "Data/Price.h"
 #include "Data/RoleRecords.h"
 #include "Scenes/FullScreen.h"
 #include "engine/base/Ref.h"
@@ -51,6 +52,8 @@ public:
     void getUpdateNum(engine::Ref* sender);
     /// Observer of "notification_update_guide".
     void updateGuide(engine::Ref* sender);
+    /// The three balances from the profile, and the role cards whose look they decide.
+    void updateNum() override;
     /// After gift package 250001 or 250002 (offers 2 and 3): the balances and, while the
     /// roles tab shows, the card of role 110005 or 110009 and every card just unlocked.
     void updatePackage1(engine::Ref* sender);
@@ -77,6 +80,10 @@ public:
     void unLockRoleListItem(int roleIndex);
     /// Redraws every locked role whose unlock rule now holds.
     void checkUnLockRole();
+    /// After every change of the wallet: a locked role's card shows the coin price while
+    /// its unlock rule holds (a rule on the coins held may stop holding) and the diamond
+    /// price otherwise, so that a tap charges what the card shows.
+    void followWallet();
 
     // The pets tab.
     void initPetPanel();
@@ -117,6 +124,10 @@ private:
     void setRoleLevelNumber(int roleIndex, int shown, bool onMaxMarker);
     void showRoleAction(int roleIndex, int state, const RoleOtherInfo& role);
     void showMaxedAction(engine::ui::Widget* button);
+    /// The price on a card's action button; a tap on the button charges it.
+    void showRolePrice(int roleIndex, const Price& price, const char* icon);
+    /// A locked role's card whose unlock rule stopped holding: lock, shade, rule, diamonds.
+    void relockRoleCard(int roleIndex);
     bool presentPackageOffer(int roleIndex);
     void buyRole(int roleIndex, int initialLevel);
     void placeTeamMember(int roleIndex, int slot);
@@ -134,6 +145,7 @@ private:
     bool offer3Armed = true;
     engine::ui::ListView* cardList = nullptr;
     int unlockIds[9] = {};
+    Price rolePrices[9];  ///< what each card of a role not owned shows
     engine::Size listSize;
     int currentTab = kNoTab;
     int firstPetItem = 1;  ///< list item of pet card 0 (after the draw card)

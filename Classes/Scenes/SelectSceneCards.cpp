@@ -4,7 +4,6 @@
 
 #include "Data/DBManager.h"
 #include "Data/LanguageText.h"
-#include "Scenes/OfferLayer.h"
 #include "engine/base/Log.h"
 #include "engine/render/Label.h"
 #include "engine/ui/ImageView.h"
@@ -95,14 +94,4 @@ void SelectSceneCards::captionMoreCard(engine::ui::Widget* card, const char* pan
 
 const SelectSceneCards::RoleAnimation& SelectSceneCards::roleAnimation(int roleIndex) {
     return kRoleAnimations[roleIndex];
-}
-
-void SelectSceneCards::presentDiamondOffer(int need) {
-    int amount = 0;
-    const int offer = DBManager::getInstance()->getDiamondOfferID(need, amount);
-    if (offer < 0) {
-        engine::log("no diamond pack to offer for %d diamonds", need);
-        return;
-    }
-    OfferLayer::present(offer);
 }

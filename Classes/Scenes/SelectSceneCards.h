@@ -52,6 +52,4 @@ struct SelectSceneCards {
         const char* armature;
     };
     static const RoleAnimation& roleAnimation(int roleIndex);
-    /// Too few diamonds: the diamond pack that covers `need` (nothing for an empty table, logged).
-    static void presentDiamondOffer(int need);
 };

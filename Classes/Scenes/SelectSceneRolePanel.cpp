@@ -6,6 +6,7 @@
 #include "Data/DBManager.h"
 #include "Data/GlobalData.h"
 #include "Data/LanguageText.h"
+#include "Data/Wallet.h"
 #include "Scenes/Caption.h"
 #include "Scenes/LevelUpLayer.h"
 #include "Scenes/OfferLayer.h"
@@ -13,6 +14,7 @@
 #include "Scenes/PriceTag.h"
 #include "Scenes/SelectScene.h"
 #include "Scenes/SelectSceneCards.h"
+#include "Scenes/ShortfallPrompt.h"
 #include "Services/SoundManager.h"
 #include "engine/actions/Actions.h"
 #include "engine/armature/Armature.h"
@@ -65,8 +67,6 @@ constexpr int kPackage1Role = 4;          // role 110005: offer 2, gift package 
 constexpr int kPackage2Role = 8;          // role 110009: offer 3, gift package 250002
 constexpr int kFirstGoldBuyEvent = 3;     // "role4_goldbuy" is the first coin purchase event
 constexpr int kFirstDiamondBuyEvent = 1;  // "role2_diamondbuy"
-constexpr int kShopPromptZ = 300;
-constexpr int kCoinPanel = 1;
 constexpr const char* kFrontName = "roleSceneContent2_di";
 constexpr const char* kBackName = "roleSceneContent2_di_0";
 
@@ -230,17 +230,13 @@ void SelectScene::setRoleLevelNumber(int i, int shown, bool onMaxMarker) {
 void SelectScene::showRoleAction(int i, int state, const RoleOtherInfo& role) {
     engine::ui::Widget* button = roleWidget(i, "roleSceneContent2_sjanniu");
     if (!button) return;
-    const engine::Size size = button->getContentSize();
     switch (state) {
         case Buyable:
-        case Locked: {
-            const bool coins = state == Buyable;
-            PriceTag price = PriceTag::add(
-                button, {size.width / 2, size.height / 2}, coins ? PriceTag::kCoinIcon : PriceTag::kDiamondIcon,
-                std::to_string(coins ? role.coinPrice : role.diamondPrice), 3, SelectSceneCards::kCardPrice);
-            SelectSceneCards::tagPrice(price);
+            showRolePrice(i, Price::coins(role.coinPrice), PriceTag::kCoinIcon);
             break;
-        }
+        case Locked:
+            showRolePrice(i, Price::diamonds(role.diamondPrice), PriceTag::kDiamondIcon);
+            break;
         case Owned:
             SelectSceneCards::captionCentre(button, languageText("levelup_1"), kLevelUpStyle);
             break;
@@ -394,13 +390,8 @@ void SelectScene::roleOnButtonClick(engine::Ref* sender, TouchEventType type) {
     if (type != TouchEventType::Ended || !widget) return;
     const int i = widget->getTag();
     if (!getRoleCard(i)) return;
-    DBManager* db = DBManager::getInstance();
-    const RoleOtherInfo role = roleInfo(i);
-    int level = storedLevel(i);
-    if (level < 0 && unlockHolds(role.unlockId)) level = 0;
-    engine::Scene* running = engine::Director::getInstance()->getRunningScene();
-
-    if (level >= 1) {
+    if (storedLevel(i) >= 1) {
+        engine::Scene* running = engine::Director::getInstance()->getRunningScene();
         LevelUpLayer* dialog = running ? LevelUpLayer::create(DBManager::kFirstRoleId + i) : nullptr;
         if (!dialog) return;
         dialog->setSelectLayer(this);
@@ -408,28 +399,17 @@ void SelectScene::roleOnButtonClick(engine::Ref* sender, TouchEventType type) {
         return;
     }
     if (presentPackageOffer(i)) return;
-    int sweets = 0, coins = 0, diamonds = 0;
-    db->getMoney(sweets, coins, diamonds);
-    if (level == 0) {
-        if (coins < role.coinPrice) {
-            PopLayer* prompt =
-                running ? PopLayer::create(languageText("message_2"), PopKind::ShopPrompt, kCoinPanel, kRoleTab)
-                        : nullptr;
-            if (prompt) running->addChild(prompt, kShopPromptZ);
-            return;
-        }
-        db->setMoney(0, -role.coinPrice, 0);
-        buyRole(i, role.initialLevel);
-        if (i >= kFirstGoldBuyEvent) GlobalData::getInstance()->callUM(numbered("role%d_goldbuy", i).c_str());
+    // The price the card shows: the cards follow every change of the wallet.
+    const Price price = rolePrices[i];
+    const Wallet::Charge cost = Wallet::charge(price);
+    if (!cost.paid) {
+        ShortfallPrompt::present(cost, kRoleTab);
         return;
     }
-    if (diamonds < role.diamondPrice) {
-        SelectSceneCards::presentDiamondOffer(role.diamondPrice);
-        return;
-    }
-    db->setMoney(0, 0, -role.diamondPrice);
-    buyRole(i, role.initialLevel);
-    if (i >= kFirstDiamondBuyEvent) GlobalData::getInstance()->callUM(numbered("role%d_diamondbuy", i).c_str());
+    buyRole(i, roleInfo(i).initialLevel);
+    const bool inCoins = price.currency == Currency::Coins;
+    if (i >= (inCoins ? kFirstGoldBuyEvent : kFirstDiamondBuyEvent))
+        GlobalData::getInstance()->callUM(numbered(inCoins ? "role%d_goldbuy" : "role%d_diamondbuy", i).c_str());
 }
 
 bool SelectScene::presentPackageOffer(int i) {
@@ -474,11 +454,40 @@ void SelectScene::unLockRoleListItem(int i) {
         SelectSceneCards::captionCentre(button, languageText("levelup_1"), kLevelUpStyle);
         return;
     }
+    showRolePrice(i, Price::coins(role.coinPrice), kUnlockedCoin);
+}
+
+void SelectScene::showRolePrice(int i, const Price& price, const char* icon) {
+    rolePrices[i] = price;
+    engine::ui::Widget* button = roleWidget(i, "roleSceneContent2_sjanniu");
+    if (!button) return;
     button->removeChildByTag(SelectSceneCards::kPriceNumberTag);
     button->removeChildByTag(SelectSceneCards::kPriceIconTag);
     const engine::Size size = button->getContentSize();
-    SelectSceneCards::tagPrice(PriceTag::add(button, {size.width / 2, size.height / 2}, kUnlockedCoin,
-                                             std::to_string(role.coinPrice), 3, SelectSceneCards::kCardPrice));
+    SelectSceneCards::tagPrice(PriceTag::add(button, {size.width / 2, size.height / 2}, icon,
+                                             std::to_string(price.amount), 3, SelectSceneCards::kCardPrice));
+}
+
+void SelectScene::relockRoleCard(int i) {
+    const RoleOtherInfo role = roleInfo(i);
+    if (engine::ui::Widget* lock = roleWidget(i, "roleSceneContent_Lock")) lock->setVisible(true);
+    if (engine::ui::Widget* shade = roleWidget(i, "roleSceneContent2_mask")) shade->setVisible(true);
+    engine::Node* front = roleWidget(i, kFrontName);
+    if (auto* text = front ? front->getChildByTag<engine::Label>(SelectSceneCards::kTextTag) : nullptr)
+        text->setString(role.unlockText);
+    showRolePrice(i, Price::diamonds(role.diamondPrice), PriceTag::kDiamondIcon);
+}
+
+void SelectScene::followWallet() {
+    for (int i = 0; i < DBManager::kRoleCount; ++i) {
+        if (!getRoleCard(i) || storedLevel(i) >= 0) continue;  // only a locked role's look has a rule
+        const bool buyable = unlockHolds(unlockIds[i]);
+        const bool showsCoins = rolePrices[i].currency == Currency::Coins;
+        if (buyable && !showsCoins)
+            unLockRoleListItem(i);
+        else if (!buyable && showsCoins)
+            relockRoleCard(i);
+    }
 }
 
 void SelectScene::checkUnLockRole() {

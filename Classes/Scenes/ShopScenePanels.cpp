@@ -4,9 +4,11 @@
 
 #include "Data/DBManager.h"
 #include "Data/LanguageText.h"
+#include "Data/Wallet.h"
 #include "Scenes/Caption.h"
 #include "Scenes/OfferLayer.h"
 #include "Scenes/ShopScene.h"
+#include "Scenes/ShortfallPrompt.h"
 #include "Services/SoundManager.h"
 #include "engine/base/Log.h"
 #include "engine/render/Label.h"
@@ -167,16 +169,13 @@ void ShopScene::buyRow(const RowTable& table, engine::Ref* sender, TouchEventTyp
     int count = 0;
     ShopPrice row;
     if (!(db->*table.read)(button->getTag(), count, row)) return;
-    int sweets = 0, coins = 0, diamonds = 0;
-    db->getMoney(sweets, coins, diamonds);
-    if (row.diamond > diamonds) {
+    const Wallet::Charge cost = Wallet::charge(Price::diamonds(row.diamond));
+    if (!cost.paid) {
         // The row stays unbought: the player taps it again with the diamonds taken.
-        int amount = 0;
-        OfferLayer::present(db->getDiamondOfferID(row.diamond, amount));
+        ShortfallPrompt::present(cost, shopReturnTo);
         return;
     }
-    const int goods = row.get + row.give;
-    db->setMoney(table.buysCoins ? 0 : goods, table.buysCoins ? goods : 0, -row.diamond);
+    Wallet::grant(table.buysCoins ? Currency::Coins : Currency::Sweets, row.get + row.give);
     db->saveGameConfig();
     updateNum();
 }

@@ -9,23 +9,12 @@
 #include "Data/Crypt.h"
 #include "Data/ProfileKey.h"
 #include "tests/support/ServicesFixture.h"
+#include "tests/support/StoredProfile.h"
 
 namespace {
 
 class Profile : public ServicesFixture {
 protected:
-    /// The stored profile as JSON text.
-    std::string storedJson() {
-        std::string stored = settings()->getStringForKey(DBManager::kProfileSetting, "");
-        std::string key = profile_key::current();
-        return Crypt::rc4AndBase64Decrpt(stored.data(), stored.size(), key.data(), key.size());
-    }
-    /// Stores a profile given as JSON text, as a previous run would have.
-    void storeJson(const std::string& json) {
-        std::string key = profile_key::current();
-        settings()->setStringForKey(DBManager::kProfileSetting,
-                                    Crypt::rc4AndBase64Encrpt(json.data(), json.size(), key.data(), key.size()));
-    }
     int roleLevel(int index) {
         int level = -99;
         db()->getRoleLevelByID(index, level);
@@ -76,12 +65,12 @@ TEST_F(Profile, SaveAndReloadKeepEveryField) {
     db()->setSelectRoleByIndex(0, 110004);
     db()->setSelectRoleByIndex(1, 110002);
     db()->setSelectRoleByIndex(2, 110009);
-    db()->setSelectPet(140003);
+    db()->setSelectPet(140007);
     db()->setPetLockByIndex(2);
     db()->setPetLockByIndex(8);
     db()->setHistoryScore(123456);
     db()->setSweetTime(bigTime + 1);
-    db()->setDailyBonusTime(bigTime + 2, true);
+    db()->setDailyBonusTime(bigTime + 2);
     db()->setDailyTaskTime(bigTime + 3);
     db()->setDailyTaskData(17, 250);
     for (int id : {230001, 230017, 229999}) db()->setDailyTaskBonusID(id);
@@ -103,7 +92,7 @@ TEST_F(Profile, SaveAndReloadKeepEveryField) {
     }
     int value = 0;
     db()->getSelectPet(value);
-    EXPECT_EQ(value, 140003);
+    EXPECT_EQ(value, 140007);
     for (int i = 0; i < 9; ++i) EXPECT_EQ(db()->getPetLockByIndex(i), i == 2 || i == 8) << i;
     db()->getHistoryScore(value);
     EXPECT_EQ(value, 123456);
@@ -207,17 +196,16 @@ TEST_F(Profile, UnlockingALockedRoleSendsItsEvent) {
 }
 
 TEST_F(Profile, LoginDaysCountOnOrStartAgain) {
-    for (int i = 0; i < 3; ++i) db()->setDailyBonusTime(100 + i, true);
+    for (int i = 0; i < 3; ++i) db()->setDailyBonusTime(100 + i);
     int days = 0;
     db()->getDailyBonusDay(days);
     EXPECT_EQ(days, 3);
-    db()->setDailyBonusTime(200, true);
+    long long time = 0;
+    db()->getDailyBonusTime(time);
+    EXPECT_EQ(time, 102);
+    db()->setDailyBonusTime(200);
     db()->getDailyBonusDay(days);
     EXPECT_EQ(days, 4);
-    db()->setDailyBonusTime(300, false);
-    db()->getDailyBonusDay(days);
-    EXPECT_EQ(days, 0);
-    db()->setDailyBonusTime(400, true);
     db()->ResetDailyBonusDay();
     db()->getDailyBonusDay(days);
     EXPECT_EQ(days, 0);
@@ -229,7 +217,7 @@ TEST_F(Profile, ANegativeStoredLoginStreakReadsAsNone) {
     int days = -99;
     db()->getDailyBonusDay(days);
     EXPECT_EQ(days, 0);
-    db()->setDailyBonusTime(2000, true);
+    db()->setDailyBonusTime(2000);
     db()->getDailyBonusDay(days);
     EXPECT_EQ(days, 1);
 }

@@ -196,8 +196,8 @@ TEST_F(RoleTables, UnlockKinds) {
         bool holds;
     };
     const Case cases[] = {
-        {1, 3, [](DBManager* d, GlobalData*) { for (int i = 0; i < 3; ++i) d->setDailyBonusTime(i, true); }, true},
-        {1, 4, [](DBManager* d, GlobalData*) { for (int i = 0; i < 3; ++i) d->setDailyBonusTime(i, true); }, false},
+        {1, 3, [](DBManager* d, GlobalData*) { for (int i = 0; i < 3; ++i) d->setDailyBonusTime(i); }, true},
+        {1, 4, [](DBManager* d, GlobalData*) { for (int i = 0; i < 3; ++i) d->setDailyBonusTime(i); }, false},
         {2, 500, [](DBManager*, GlobalData* g) { g->runDistance = 500; }, true},
         {2, 501, [](DBManager*, GlobalData* g) { g->runDistance = 500; }, false},
         {3, 100, [](DBManager* d, GlobalData*) { d->setHistoryScore(100); }, true},

@@ -43,6 +43,7 @@ protected:
                                                 {8, 1, 1, 1},         // 5: enter a bonus map
                                                 {3, 2, 3, -1},        // 6: a mode that never counts
                                                 {2, 0, 2, -1},        // 7: target 0
+                                                {1, 2147483647, 2, 1},  // 8: the int range's end
                                             })}});
     }
     /// Starts the task keeper as a new process would, picking task `pick` on a new day.
@@ -105,6 +106,16 @@ TEST_F(DailyTask, EventsCountByKindAndKey) {
         for (const Event& e : c.events) tasks->checkTaskNum(e.amount, e.key, e.kind);
         EXPECT_EQ(progress(tasks), c.progress);
     }
+}
+
+TEST_F(DailyTask, ACountNearTheIntRangesEndStopsAtTheTargetInsteadOfWrapping) {
+    TaskManger* tasks = start(8);
+    tasks->checkTaskNum(2147483600, 1, 1);
+    EXPECT_FALSE(tasks->isDone());
+    tasks->checkTaskNum(100, 1, 1);
+    EXPECT_TRUE(tasks->isDone());
+    EXPECT_EQ(progress(tasks), 2147483647);
+    EXPECT_EQ(db()->pendingBonusIds, std::vector<int>{230008});
 }
 
 TEST_F(DailyTask, NothingCountsDuringTheGuidedRun) {

@@ -9,6 +9,7 @@
 #include "engine/render/Label.h"
 #include "tests/support/LocalNoon.h"
 #include "tests/support/MenuFixture.h"
+#include "tests/support/StoredProfile.h"
 
 namespace {
 
@@ -68,6 +69,10 @@ TEST_F(Energy, CatchUpWhenAScreenOpens) {
         {"another day", 2, localNoon(2026, 6, 14) + 600, 5, noon, ""},
         {"more than five are kept", 7, noon - 5000, 7, noon, ""},
         {"the clock was set back", 3, noon + 100, 3, noon + 100, ""},
+        {"the base a whole period ahead still waits", 3, noon + 600, 3, noon + 600, ""},
+        {"the base more than a period ahead starts again now", 3, noon + 601, 3, noon, "10:00"},
+        {"a base years ahead starts again now", 4, noon + 5 * 365 * 86400LL, 4, noon, "10:00"},
+        {"a base before the epoch", 3, -9223372036854775807LL - 1, 5, noon, ""},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -132,6 +137,50 @@ TEST_F(Energy, TimeInTheBackgroundCountsAtTheNextStep) {
     EXPECT_EQ(timer()->getString(), "03:19");
     for (int step = 0; step < 1000; ++step) tick();
     EXPECT_EQ(sweets(), 5);
+    EXPECT_FALSE(energy.isCounting());
+}
+
+TEST_F(Energy, TheStepThatCoversSeveralPeriodsFillsToFiveAndNoFurther) {
+    struct Case {
+        int sweets;
+        long long away;  // seconds without steps
+        int sweetsAfter;
+    };
+    const Case cases[] = {{1, 10 * 600, 5}, {3, 2 * 600 + 1, 5}, {4, 3 * 600, 5}, {2, 365 * 86400LL, 5}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.away);
+        energy.stop();
+        setSweets(c.sweets);
+        db()->setSweetTime(now);
+        energy.load();
+        ASSERT_TRUE(energy.isCounting());
+        now += c.away;  // the frame loop stood still meanwhile
+        tick();
+        EXPECT_EQ(sweets(), c.sweetsAfter);
+        tick();
+        EXPECT_EQ(sweets(), c.sweetsAfter);
+        EXPECT_FALSE(energy.isCounting());
+    }
+}
+
+TEST_F(Energy, ABaseSetFarAheadWhileCountingStartsAgainFromNow) {
+    setSweets(3);
+    db()->setSweetTime(now - 700);
+    energy.load();
+    ASSERT_EQ(timer()->getString(), "08:20");
+    db()->setSweetTime(now + 10 * 86400);  // a damaged time, or a clock set back by days
+    tick();
+    EXPECT_EQ(sweetTime(), now);
+    EXPECT_EQ(timer()->getString(), "10:00");
+    EXPECT_TRUE(energy.isCounting());
+}
+
+TEST_F(Energy, AProfileDamagedToTheEndsOfTheIntRangesRefillsWithoutOverflow) {
+    storeJson(R"({"SWEET":-2147483648,"SWEETTIME":-9223372036854775808})");
+    ASSERT_TRUE(restart());
+    energy.load();
+    EXPECT_EQ(sweets(), 5);
+    EXPECT_EQ(sweetTime(), now);
     EXPECT_FALSE(energy.isCounting());
 }
 

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "Data/Wallet.h"
 #include "Scenes/ReadyScene.h"
 #include "Scenes/ShowDailyGiftLayer.h"
 #include "engine/render/Label.h"
@@ -20,6 +21,7 @@
 #include "tests/support/Labels.h"
 #include "tests/support/MenuFixture.h"
 #include "tests/support/ResourcesWithout.h"
+#include "tests/support/StoredProfile.h"
 
 namespace {
 
@@ -43,7 +45,7 @@ protected:
     }
     /// The profile after `days` claims in a row.
     static void claimedDays(int days) {
-        for (int i = 0; i < days; ++i) db()->setDailyBonusTime(kNow - 86400, true);
+        for (int i = 0; i < days; ++i) db()->setDailyBonusTime(kNow - 86400);
     }
     GiftLayer* open(ReadyScene* lobby = nullptr) {
         GiftLayer* gift = GiftLayer::create();
@@ -235,9 +237,24 @@ TEST_F(LoginGift, AClaimGrantsTodaysRewardRecordsTheDayAndSaves) {
     }
 }
 
+TEST_F(LoginGift, AClaimAtTheEndOfTheIntRangeNeitherWrapsTheCoinsNorTheStreak) {
+    // Once the day's 500 coins turned 2147483647 into -2147483149, and the streak wrapped.
+    storeJson(R"({"COIN":2147483647,"DAILYBONUSDAY":2147483647,"DAILYBONUSTIME":0})");
+    ASSERT_TRUE(restart());
+    GiftLayer* gift = open();
+    ASSERT_NE(gift, nullptr);
+    ASSERT_EQ(gift->getTodayItem(), 160002);
+    tapOn(claimButton(gift));
+    ASSERT_TRUE(gift->isClaimed());
+    ASSERT_TRUE(restart());
+    EXPECT_EQ(money()[1], Wallet::kLimit);
+    EXPECT_EQ(streak(), LoginStreak::kLimit - LoginStreak::kDays + 1);
+    gift->removeFromParent();
+}
+
 TEST_F(LoginGift, AClaimRefreshesTheLobbysWalletOrPropCounts) {
     state()->guideStep = 100;
-    db()->setDailyBonusTime(kNow, true);  // taken today: the lobby opens no gift of its own
+    db()->setDailyBonusTime(kNow);  // taken today: the lobby opens no gift of its own
     runScene(ReadyScene::scene());
     auto* lobby = runningScreen<ReadyScene>();
     ASSERT_NE(lobby, nullptr);

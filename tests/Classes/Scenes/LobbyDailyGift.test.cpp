@@ -13,6 +13,7 @@
 #include "engine/render/Label.h"
 #include "engine/ui/Widget.h"
 #include "engine/ui/WidgetSearch.h"
+#include "tests/support/CalendarDays.h"
 #include "tests/support/LocalNoon.h"
 #include "tests/support/MenuFixture.h"
 
@@ -30,16 +31,6 @@ protected:
     ReadyScene* open() {
         runScene(ReadyScene::scene());
         return runningScreen<ReadyScene>();
-    }
-    /// The last claim at `time`, after `days` days in a row.
-    static void lastClaim(long long time, int days) {
-        db()->setDailyBonusTime(time, false);
-        for (int i = 0; i < days; ++i) db()->setDailyBonusTime(time, true);
-    }
-    static int streak() {
-        int days = 0;
-        db()->getDailyBonusDay(days);
-        return days;
     }
     static engine::ui::Widget* inDialog(GiftLayer* gift, const char* name) {
         return engine::ui::WidgetSearch::seekWidgetByName(gift->getLayoutRoot(), name);
@@ -102,28 +93,7 @@ TEST_F(LobbyDailyGift, TakingTheLandPackageGrantsItAndRefreshesTheLobby) {
 }
 
 TEST_F(LobbyDailyGift, TheStreakGoesOnOnlyOnTheCalendarDayAfterTheLastClaim) {
-    struct Case {
-        const char* what;
-        long long last;  // 0: never claimed
-        long long today;
-        bool goesOn;
-    };
-    const Case cases[] = {
-        {"the next day", localNoon(2026, 6, 14), localNoon(2026, 6, 15), true},
-        {"late at night, then early the next morning", localNoon(2026, 6, 14) + 11 * 3600,
-         localNoon(2026, 6, 15) - 11 * 3600, true},
-        {"the 31st, then the 1st", localNoon(2026, 1, 31), localNoon(2026, 2, 1), true},
-        {"the 30th of a short month, then the 1st", localNoon(2026, 4, 30), localNoon(2026, 5, 1), true},
-        {"the last day of the year, then the first", localNoon(2025, 12, 31), localNoon(2026, 1, 1), true},
-        {"a skipped day", localNoon(2026, 6, 10), localNoon(2026, 6, 12), false},
-        {"the 10th, then the 1st of the next month", localNoon(2026, 3, 10), localNoon(2026, 4, 1), false},
-        {"the 31st, then the 1st a month later", localNoon(2026, 1, 31), localNoon(2026, 3, 1), false},
-        {"the next day a year later", localNoon(2025, 5, 5), localNoon(2026, 5, 6), false},
-        {"the same date a year later", localNoon(2025, 5, 5), localNoon(2026, 5, 5), false},
-        {"a clock set back before the last claim", localNoon(2026, 6, 20), localNoon(2026, 6, 15), false},
-        {"never claimed", 0, localNoon(2026, 6, 15), false},
-    };
-    for (const Case& c : cases) {
+    for (const CalendarDays& c : calendarDays()) {
         SCOPED_TRACE(c.what);
         lastClaim(c.last, c.last ? 4 : 0);
         now = c.today;
@@ -131,7 +101,7 @@ TEST_F(LobbyDailyGift, TheStreakGoesOnOnlyOnTheCalendarDayAfterTheLastClaim) {
         ASSERT_NE(lobby, nullptr);
         std::vector<GiftLayer*> gifts = childrenOf<GiftLayer>(lobby);
         ASSERT_EQ(gifts.size(), 1u) << "not taken today";
-        EXPECT_EQ(streak(), c.goesOn ? 4 : 0);
+        EXPECT_EQ(streakDays(), c.goesOn ? 4 : 0);
         EXPECT_EQ(inDialog(gifts[0], "login_lqanniu")->getTag(), c.goesOn ? 4 : 0) << "today's card";
     }
 }
@@ -141,7 +111,7 @@ TEST_F(LobbyDailyGift, AGiftTakenTodayIsNotOfferedAgainThoughAYearHasPassed) {
     for (long long time : taken) {
         lastClaim(time, 4);
         EXPECT_TRUE(childrenOf<GiftLayer>(open()).empty());
-        EXPECT_EQ(streak(), 4);
+        EXPECT_EQ(streakDays(), 4);
     }
     lastClaim(localNoon(2025, 6, 15), 4);  // exactly a year ago: another day
     EXPECT_EQ(childrenOf<GiftLayer>(open()).size(), 1u);

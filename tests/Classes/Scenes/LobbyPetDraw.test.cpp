@@ -21,7 +21,7 @@ protected:
     ReadyScene* openLobby() {
         // Today's login gift is taken: it would cover the lobby.
         GameClock::setSource([] { return kNow; });
-        db()->setDailyBonusTime(kNow, false);
+        db()->setDailyBonusTime(kNow);
         runScene(ReadyScene::scene());
         return runningScreen<ReadyScene>();
     }

@@ -27,7 +27,7 @@ protected:
         state()->guideStep = 100;
         // Today's login gift is taken: it would cover the lobby.
         GameClock::setSource([] { return kNow; });
-        db()->setDailyBonusTime(kNow, false);
+        db()->setDailyBonusTime(kNow);
     }
     static constexpr long long kNow = 1780000000;  // a time of day far from midnight in any zone
     struct Money {

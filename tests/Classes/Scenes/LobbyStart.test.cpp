@@ -10,6 +10,7 @@
 #include "Scenes/ShopScene.h"
 #include "engine/audio/AudioEngine.h"
 #include "engine/audio/SilentAudioLog.h"
+#include "engine/render/Label.h"
 #include "engine/ui/Widget.h"
 #include "engine/ui/WidgetSearch.h"
 #include "tests/support/MenuFixture.h"
@@ -23,7 +24,7 @@ protected:
         // The sweets of a case are those of this moment: the lobby's refill adds none.
         GameClock::setSource([] { return kNow; });
         db()->setSweetTime(kNow);
-        db()->setDailyBonusTime(kNow, false);  // today's login gift is taken: it would cover the lobby
+        db()->setDailyBonusTime(kNow);  // today's login gift is taken: it would cover the lobby
     }
     static constexpr long long kNow = 1780000000;
     static void setSweets(int sweets) { db()->setMoney(sweets - LobbyStart::sweets(), 0, 0); }
@@ -139,6 +140,30 @@ TEST_F(LobbyStart, TheShopPromptOpensTheSweetsPanel) {
     tapOn(engine::ui::WidgetSearch::seekWidgetByTag(prompt, PopLayer::kBuyTag));
     stepFrames(1);
     EXPECT_NE(runningScreen<ShopScene>(), nullptr);
+}
+
+TEST_F(LobbyStart, TheFirstSweetSpentFromAFullStockComesBackAWholePeriodLater) {
+    long long now = kNow;
+    GameClock::setSource([&now] { return now; });
+    state()->guideStep = 100;
+    setSweets(5);
+    db()->setSweetTime(0);
+    ReadyScene* lobby = openLobby();
+    long long base = 0;
+    db()->getSweetTime(base);
+    ASSERT_EQ(base, now) << "a lobby opened at 5 sweets sets the base";
+    now += 1800;  // half an hour in the lobby
+    tapOn(startButton(lobby));
+    ASSERT_EQ(sweets(), 4);
+    db()->getSweetTime(base);
+    EXPECT_EQ(base, now) << "the count dropped below 5: the base starts again";
+    stepFrames(1);
+    now += 180;  // a three-minute run
+    lobby = openLobby();
+    ASSERT_NE(lobby, nullptr);
+    EXPECT_EQ(sweets(), 4) << "not back at once";
+    EXPECT_EQ(lobby->getTopBar().getEnergyTimerLabel()->getString(), "07:00");
+    EXPECT_TRUE(lobby->getTopBar().getEnergyTimerLabel()->isVisible());
 }
 
 TEST_F(LobbyStart, StartingStopsTheLobbyMusic) {

@@ -37,7 +37,7 @@ protected:
         return runningScreen<ReadyScene>();
     }
     static int storedStep() { return settings()->getIntegerForKey(GlobalData::kGuideStepSetting, kNotStored); }
-    static void giftTakenToday(bool taken) { db()->setDailyBonusTime(taken ? kNow : kNow - 3 * 86400, false); }
+    static void giftTakenToday(bool taken) { db()->setDailyBonusTime(taken ? kNow : kNow - 3 * 86400); }
     /// Past the overlay's first half second, in which it swallows every touch.
     void waitOutTheLock() { stepFrames(31); }
 };
@@ -232,7 +232,7 @@ TEST_F(LobbyTutorial, RolesWhoseConditionHoldsAreUnlockedWithANoticeEach) {
     // Role 110002 (free) needs a 1000 m run, 110004 (5000 coins) three login days, 110007
     // (16000 coins) 20000 coins; the rest stay locked.
     giftTakenToday(true);
-    for (int i = 0; i < 3; ++i) db()->setDailyBonusTime(kNow, true);
+    for (int i = 0; i < 3; ++i) db()->setDailyBonusTime(kNow);
     state()->runDistance = 1000;
     db()->setMoney(0, 20000, 0);
     struct Case {

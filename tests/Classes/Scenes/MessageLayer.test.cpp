@@ -19,8 +19,8 @@ namespace {
 using engine::ui::WidgetSearch;
 
 // Rewards of the packaged tables: daily task 1 pays 300 coins; ranking tier 2 (229999)
-// 6000 coins and 30 diamonds.
-constexpr int kTask1 = 230001, kTask2 = 230002, kTask3 = 230003, kRanking = 229999;
+// 6000 coins and 30 diamonds; ranking tier 1 (230000, the last ranking id) 10000 and 50.
+constexpr int kTask1 = 230001, kTask2 = 230002, kTask3 = 230003, kRanking = 229999, kTopRanking = 230000;
 
 class Mailbox : public MenuFixture {
 protected:
@@ -62,10 +62,10 @@ protected:
 };
 
 TEST_F(Mailbox, EachPendingRewardHasARowWithItsTextAmountsAndClaimButton) {
-    db()->pendingBonusIds = {kTask1, kRanking, -1, kTask2};
+    db()->pendingBonusIds = {kTask1, kRanking, -1, kTask2, kTopRanking};
     MessageLayer* mailbox = openMailbox();
     ASSERT_NE(mailbox->getList(), nullptr);
-    ASSERT_EQ(mailbox->getList()->getItems().size(), 3u) << "a claimed entry left behind is no reward";
+    ASSERT_EQ(mailbox->getList()->getItems().size(), 4u) << "a claimed entry left behind is no reward";
     struct Case {
         size_t row;
         int tag;  // the entry's index in the list of pending rewards
@@ -73,7 +73,11 @@ TEST_F(Mailbox, EachPendingRewardHasARowWithItsTextAmountsAndClaimButton) {
         int id;
     };
     const Case cases[] = {
-        {0, 0, "mailmessage_1", kTask1}, {1, 1, "mailmessage_2", kRanking}, {2, 3, "mailmessage_1", kTask2}};
+        {0, 0, "mailmessage_1", kTask1},
+        {1, 1, "mailmessage_2", kRanking},
+        {2, 3, "mailmessage_1", kTask2},
+        {3, 4, "mailmessage_2", kTopRanking},
+    };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.row);
         int coins = 0, diamonds = 0;

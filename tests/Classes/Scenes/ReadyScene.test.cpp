@@ -36,7 +36,7 @@ protected:
         MenuFixture::SetUp();
         GameClock::setSource([] { return kNow; });
         db()->setSweetTime(kNow);
-        db()->setDailyBonusTime(kNow, false);  // today's login gift is taken: it would cover the lobby
+        db()->setDailyBonusTime(kNow);  // today's login gift is taken: it would cover the lobby
         state()->guideStep = 100;
     }
     ReadyScene* open() {

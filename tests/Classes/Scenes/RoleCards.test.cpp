@@ -2,12 +2,16 @@
 // redraw, the package offers of two of them, and the card backs.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
+#include "Data/GlobalData.h"
 #include "Scenes/LevelUpLayer.h"
+#include "Scenes/MessageLayer.h"
 #include "Scenes/OfferLayer.h"
 #include "Scenes/SelectScene.h"
+#include "Scenes/ShowGiftLayer.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/ImageView.h"
 #include "tests/support/TeamScreenFixture.h"
@@ -16,7 +20,8 @@ namespace {
 
 using engine::ui::WidgetSearch;
 
-constexpr int kSquirrel = 1, kMonkey = 2, kRabbit = 3, kTortoise = 4, kHalle = 5, kCookie = 7, kReindeer = 8;
+constexpr int kSquirrel = 1, kMonkey = 2, kRabbit = 3, kTortoise = 4, kHalle = 5, kUnicorn = 6, kCookie = 7,
+              kReindeer = 8;
 
 class RoleCards : public TeamScreenFixture {
 protected:
@@ -129,6 +134,80 @@ TEST_F(RoleCards, PurchasesPayWhatTheCardShowsOrSendThePlayerForMore) {
             EXPECT_EQ(prompt->getKind(), PopKind::ShopPrompt);
             EXPECT_EQ(prompt->getLocalZOrder(), 300);
         }
+    }
+}
+
+TEST_F(RoleCards, BuyingTheRabbitWithCoinsAndTheSquirrelWithDiamondsSendsTheirEvents) {
+    db()->setRoleLevelByID(kRabbit, 0);
+    setWallet(5000, 30);
+    open(SelectScene::kRoleTab);
+    bridge().events.clear();
+    tapAction(kRabbit);
+    tapAction(kSquirrel);
+    EXPECT_EQ(bridge().events, (std::vector<std::string>{"role4_goldbuy", "role2_diamondbuy"}));
+    EXPECT_EQ(level(kRabbit), 1);
+    EXPECT_EQ(level(kSquirrel), 1);
+    EXPECT_EQ(money(), (Money{5, 0, 0}));
+}
+
+TEST_F(RoleCards, EveryChangeOfTheWalletRedrawsTheCardsItDecidesAndATapChargesWhatTheCardShows) {
+    // The unicorn unlocks while the player holds 20000 coins: its card then sells it for
+    // 16000 coins, else for 100 diamonds.
+    ASSERT_EQ(info(kUnicorn).coinPrice, 16000);
+    ASSERT_EQ(info(kUnicorn).diamondPrice, 100);
+    struct Case {
+        const char* what;
+        int coins;
+        std::function<void()> change;  // through the screen, with nothing left over it
+        bool sellsForCoins;            // afterwards
+    };
+    auto claimMail = [this] {
+        db()->pendingBonusIds = {230001};  // daily task 1: 300 coins
+        MessageLayer* mailbox = MessageLayer::open(MessageLayer::kScreenZ);
+        stepFrames(30);
+        tapOn(WidgetSearch::seekWidgetByName(mailbox->getList()->getItem(0), "Button_11"));
+        tapOn(WidgetSearch::seekWidgetByName(mailbox->getLayoutRoot(), "messagePanel1_exit"));
+    };
+    const Case cases[] = {
+        {"another role bought with coins", 25000, [this] { tapAction(kHalle); }, false},
+        {"a level bought in the level-up dialog", 20500,
+         [this] {
+             tapAction(0);
+             LevelUpLayer* dialog = onScene<LevelUpLayer>().at(0);
+             tapOn(WidgetSearch::seekWidgetByName(dialog, "lvupinfo_anniu"));
+             tapOn(WidgetSearch::seekWidgetByName(dialog, "lvupinfo_gbanniu"));
+         },
+         false},
+        {"a mailbox reward claimed", 19800, claimMail, true},
+        {"a gift package taken", 15500, [] { GlobalData::getInstance()->payReturn("02"); }, true},
+        {"a drawn prize of coins", 15500,
+         [this] { ShowGiftLayer::create(13)->removeFromParent(); },  // 5000 coins, granted as the card is made
+         true},
+        {"a diamond pack taken", 25000, [] { GlobalData::getInstance()->payReturn("06"); }, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        freshProfile();
+        db()->setRoleLevelByID(kHalle, 0);
+        setWallet(c.coins, 300);
+        open(SelectScene::kRoleTab);
+        ASSERT_EQ(actionIcon(kUnicorn) == "UI/UI/common_zuanshi.png", c.coins < 20000);
+        c.change();
+        ASSERT_TRUE(onScene<LevelUpLayer>().empty() && onScene<MessageLayer>().empty());
+        ASSERT_EQ(money().coins >= 20000, c.sellsForCoins) << "the change moved the coins across the rule";
+        EXPECT_EQ(priceOn(action(kUnicorn)), c.sellsForCoins ? "16000" : "100");
+        EXPECT_EQ(actionIcon(kUnicorn) == "UI/UI/common_zuanshi.png", !c.sellsForCoins);
+        EXPECT_EQ(role(kUnicorn, "roleSceneContent_Lock")->isVisible(), !c.sellsForCoins);
+        EXPECT_EQ(description(kUnicorn), c.sellsForCoins ? info(kUnicorn).description : info(kUnicorn).unlockText);
+
+        const Money before = money();
+        const Money charged = c.sellsForCoins ? Money{before.sweets, before.coins - 16000, before.diamonds}
+                                              : Money{before.sweets, before.coins, before.diamonds - 100};
+        bridge().events.clear();
+        tapAction(kUnicorn);
+        EXPECT_EQ(level(kUnicorn), 1);
+        EXPECT_EQ(money(), charged);
+        EXPECT_EQ(bridge().events, std::vector<std::string>{c.sellsForCoins ? "role7_goldbuy" : "role7_diamondbuy"});
     }
 }
 

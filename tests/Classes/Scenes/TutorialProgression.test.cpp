@@ -31,7 +31,7 @@ protected:
         DrawFixture::SetUp();
         GameClock::setSource([] { return kNow; });
         db()->setSweetTime(kNow);
-        db()->setDailyBonusTime(kNow, false);  // the day's login gift is taken
+        db()->setDailyBonusTime(kNow);  // the day's login gift is taken
         state()->guideStep = GuideStep::TutorialRun;
     }
     void openLobby() { runScene(ReadyScene::scene()); }
@@ -100,7 +100,7 @@ TEST_F(TutorialProgression, EachMenuStepShowsStoresAndSendsItsRowAndItsTapLeadsT
          {"guide_step7"},
          7,
          [&] {
-             EXPECT_EQ(money(2), 0) << "the free pull took the 30 diamonds it was given";
+             EXPECT_EQ(money(2), 0) << "the free pull took nothing";
              rolls = {1};  // never used: the tutorial's roll is 218
              ASSERT_NE(spinUntilPrize(), nullptr);
              stepFrames(40);  // the prize card's entrance
@@ -216,7 +216,7 @@ TEST_F(TutorialProgression, TheStartPromptLeadsIntoTheGuidedRunOrPastIt) {
         SCOPED_TRACE(c.button);
         settings()->setIntegerForKey(GlobalData::kGuideStepSetting, kNothingStored);
         state()->guideStep = GuideStep::TutorialRun;
-        db()->setDailyBonusTime(kNow - 86400 * 3, false);  // the gift not taken today
+        db()->setDailyBonusTime(kNow - 86400 * 3);  // the gift not taken today
         bridge().events.clear();
         openLobby();
         ReadyScene* lobby = runningScreen<ReadyScene>();
@@ -269,7 +269,7 @@ TEST_F(TutorialProgression, ANewStartResumesAtTheLastStoredStep) {
         } else {
             settings()->setIntegerForKey(GlobalData::kGuideStepSetting, c.stored);
         }
-        db()->setDailyBonusTime(kNow - 86400 * 3, false);  // a new day
+        db()->setDailyBonusTime(kNow - 86400 * 3);  // a new day
         db()->saveGameConfig();
         restart();  // a new process: the stored profile and settings, then the shared state
         state()->resetAll();
