@@ -22,4 +22,7 @@ public:
     /// The centre, in design points, of the topmost visible label on the running scene
     /// that shows exactly `text`; false when none does.
     virtual bool findText(const std::string& text, engine::Vec2& centre) = 0;
+    /// The lower-left corner, in design points, of the design frame: the design size
+    /// centred in the visible area, where the game centres its screens and dialogs.
+    virtual engine::Vec2 designFrameOrigin() = 0;
 };

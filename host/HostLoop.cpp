@@ -95,6 +95,14 @@ void HostLoop::saveScreenshot(const std::string& file) {
 
 void HostLoop::quit() { quit_ = true; }
 
+engine::Vec2 HostLoop::designFrameOrigin() {
+    const engine::Director* director = engine::Director::getInstance();
+    const engine::Size visible = director->getVisibleSize();
+    const engine::Size& design = director->getDesignResolutionSize();
+    return director->getVisibleOrigin() +
+           engine::Vec2((visible.width - design.width) / 2, (visible.height - design.height) / 2);
+}
+
 bool HostLoop::findText(const std::string& text, engine::Vec2& centre) {
     engine::Scene* scene = engine::Director::getInstance()->getRunningScene();
     return scene && findShownText(*scene, text, centre);

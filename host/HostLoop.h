@@ -40,6 +40,7 @@ public:
     void saveScreenshot(const std::string& file) override;
     void quit() override;
     bool findText(const std::string& text, engine::Vec2& centre) override;
+    engine::Vec2 designFrameOrigin() override;
 
 private:
     bool isOver() const;

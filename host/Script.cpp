@@ -22,6 +22,9 @@ constexpr ActionName kActions[] = {
     {"quit", ScriptAction::Quit}, {"wait", ScriptAction::Wait},   {"taptext", ScriptAction::TapText},
 };
 
+// Before a touch's numbers: they are a point of the design frame.
+constexpr const char* kDesignFrameWord = "frame";
+
 bool isTouch(ScriptAction a) {
     return a == ScriptAction::Tap || a == ScriptAction::Down || a == ScriptAction::Move || a == ScriptAction::Up;
 }
@@ -62,9 +65,12 @@ std::string parseLine(const std::string& line, ScriptCommand& command) {
     if (isTouch(command.action)) {
         std::istringstream xy(rest);
         std::string x, y, extra;
-        xy >> x >> y >> extra;
+        xy >> x;
+        command.inDesignFrame = x == kDesignFrameWord;
+        if (command.inDesignFrame) xy >> x;
+        xy >> y >> extra;
         if (!readNumber(x, command.point.x) || !readNumber(y, command.point.y) || !extra.empty())
-            return actionWord + " needs two numbers: <x> <y>";
+            return actionWord + " needs two numbers: [frame] <x> <y>";
     } else if (command.action == ScriptAction::Key) {
         if (rest.empty()) return "key needs a key name";
         if (rest != "back" && engine::keyCodeFromName(rest) == engine::KeyCode::Unknown)

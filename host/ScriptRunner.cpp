@@ -31,14 +31,16 @@ bool ScriptRunner::waitIsOver(unsigned tick, const ScriptCommand& wait, HostCont
 }
 
 void ScriptRunner::run(const ScriptCommand& command, HostControls& controls) {
+    const engine::Vec2 point =
+        command.inDesignFrame ? controls.designFrameOrigin() + command.point : command.point;
     switch (command.action) {
         case ScriptAction::Tap:
-            controls.touchDown(command.point);
-            controls.touchUp(command.point);
+            controls.touchDown(point);
+            controls.touchUp(point);
             break;
-        case ScriptAction::Down: controls.touchDown(command.point); break;
-        case ScriptAction::Move: controls.touchMove(command.point); break;
-        case ScriptAction::Up: controls.touchUp(command.point); break;
+        case ScriptAction::Down: controls.touchDown(point); break;
+        case ScriptAction::Move: controls.touchMove(point); break;
+        case ScriptAction::Up: controls.touchUp(point); break;
         case ScriptAction::Key: controls.keyReleased(command.argument == "back" ? "Escape" : command.argument); break;
         case ScriptAction::Shot: controls.saveScreenshot(command.argument); break;
         case ScriptAction::Background: controls.enterBackground(); break;

@@ -1,5 +1,7 @@
 #include "Scenes/BackgroundLayer.h"
 
+#include <algorithm>
+
 #include "engine/base/Log.h"
 #include "engine/render/Sprite.h"
 #include "engine/scene/Director.h"
@@ -61,7 +63,11 @@ void BackgroundLayer::createBackgroundMap(int theme) {
 
     const engine::Size screen = engine::Director::getInstance()->getWinSize();
     if (engine::Sprite* sky = engine::Sprite::create(pictures->sky)) {
-        sky->setScaleX(kSkyStretch);
+        // The picture is drawn for the design height; a taller or much wider window
+        // stretches it further, so that no black shows above it or through the pits.
+        const engine::Size picture = sky->getContentSize();
+        sky->setScaleX(std::max(kSkyStretch, screen.width / picture.width));
+        sky->setScaleY(std::max(1.0f, screen.height / picture.height));
         sky->setAnchorPoint(engine::Vec2(0.5f, 0.5f));
         sky->setPosition(screen.width / 2, screen.height / 2);
         backHolder->addChild(sky, 0, kFirstTag);

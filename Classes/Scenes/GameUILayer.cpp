@@ -6,6 +6,7 @@
 #include "Data/GlobalData.h"
 #include "Data/GuideStep.h"
 #include "Data/RankConfig.h"
+#include "Main/GameApp.h"
 #include "Scenes/GameBonus.h"
 #include "Scenes/GameLayer.h"
 #include "Scenes/GameScene.h"
@@ -157,6 +158,7 @@ void GameUILayer::loadLayout() {
     layoutRoot = engine::ui::LayoutReader::widgetFromFile(kLayoutFile);
     if (!layoutRoot) return;
     addChild(layoutRoot, layoutRoot->getLocalZOrder());
+    keepTopRowAtTheTop();
     rightButton = childNamed<engine::ui::Button>(layoutRoot, "gameScene_right");
     leftButton = childNamed<engine::ui::Button>(layoutRoot, "gameScene_left");
     pauseButton = childNamed<engine::ui::Button>(layoutRoot, "gameScene_zanting");
@@ -184,6 +186,18 @@ void GameUILayer::loadLayout() {
     if (pauseButton) {
         pauseButton->addTouchEventListener([this](engine::Ref* s, TouchEventType t) { pauseCallBack(s, t); });
         pauseButton->setTouchEnabled(true);
+    }
+}
+
+void GameUILayer::keepTopRowAtTheTop() {
+    // The layout is drawn for the design height. On a taller window its upper half keeps
+    // its distance from the window's top, from which the toast and the rank marker are
+    // placed too; the run buttons stay at the bottom.
+    const float extra = windowSize.height - GameApp::kDesignHeight;
+    if (extra <= 0) return;
+    for (engine::Node* part : layoutRoot->getChildren()) {
+        if (part->getBoundingBox().getMidY() > GameApp::kDesignHeight / 2)
+            part->setPositionY(part->getPositionY() + extra);
     }
 }
 

@@ -137,6 +137,7 @@ protected:
 
 private:
     void loadLayout();
+    void keepTopRowAtTheTop();
     void buildDistancePanel();
     void buildScorePanel();
     void buildBonusBar();

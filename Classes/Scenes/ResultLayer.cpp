@@ -282,7 +282,9 @@ void ResultLayer::addStars() {
     if (!stars) return;
     stars->play("xx");
     stars->setSpeedScale(kStarsFirstSpeed);
-    stars->setPosition(engine::Director::getInstance()->getWinSize().width / 2, kStarsY);
+    // They stand on the panel, whose layout the frame centres in the window.
+    const float frameBottom = getLayoutRoot() ? getLayoutRoot()->getPositionY() : 0;
+    stars->setPosition(engine::Director::getInstance()->getWinSize().width / 2, frameBottom + kStarsY);
     addChild(stars, kStarsZ);
     stars->setMovementEventCallback([this](engine::Armature* armature, engine::MovementEventType type,
                                            const std::string& movement) { animationEvent(armature, type, movement); });

@@ -40,7 +40,7 @@ const CaptionStyle kBackCaption{30, {242, 160, 16, 255}};
 struct GuideHint {
     int step;
     float listPercent;  // < 0: the list stays where it is
-    engine::Vec2 anchorFromCentre;
+    engine::Vec2 anchorInFrame;  // x from the frame's middle, y from its bottom
     engine::Vec2 holeOffset;
     engine::Size holeSize;
     int kind;  // GuideKind
@@ -242,7 +242,9 @@ void SelectScene::showGuideLayer() {
         if (hint.step != state->guideStep) continue;
         const float percent = returned ? kReturnedPetPercent : hint.listPercent;
         if (cardList && percent >= 0) cardList->jumpToPercentHorizontal(percent);
-        const engine::Vec2 anchor(winSize.width / 2 + hint.anchorFromCentre.x, hint.anchorFromCentre.y);
+        // The hint points into the frame, which is centred in the window.
+        const engine::Vec2 anchor(winSize.width / 2 + hint.anchorInFrame.x,
+                                  (winSize.height - GameApp::kDesignHeight) / 2 + hint.anchorInFrame.y);
         const engine::Rect hole(anchor.x - hint.holeOffset.x, anchor.y - hint.holeOffset.y, hint.holeSize.width,
                                 hint.holeSize.height);
         GuideTouchLayer* overlay = GuideTouchLayer::create(hint.kind, hole, anchor, hint.picture, hint.textKey,

@@ -33,6 +33,9 @@ bool isQuadList(const int* indices, int vertexCount, int indexCount) {
     return true;
 }
 
+// Relative difference of the two pixel-per-point ratios that is float noise, not a letterbox.
+constexpr float kShapeNoise = 1e-5f;
+
 // SDL rounds rectangles and rasterises triangles within a pixel of their bounds.
 constexpr float kSlackPixels = 2;
 
@@ -175,7 +178,11 @@ void SdlRenderer::setProjection(const Size& designVisible, const Size& pixels) {
     if (designVisible.width <= 0 || designVisible.height <= 0) {
         scale_ = 1;
     } else {
-        scale_ = std::min(width / designVisible.width, height / designVisible.height);
+        const float byWidth = width / designVisible.width, byHeight = height / designVisible.height;
+        scale_ = std::min(byWidth, byHeight);
+        // A visible area of the surface's own shape gives the two ratios apart only by
+        // float noise; the smaller would leave the last pixel row or column undrawn.
+        if (std::max(byWidth, byHeight) - scale_ <= scale_ * kShapeNoise) scale_ = std::max(byWidth, byHeight);
     }
     offsetX_ = (width - designVisible.width * scale_) / 2;
     offsetY_ = (height - designVisible.height * scale_) / 2;

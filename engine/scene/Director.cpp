@@ -126,6 +126,8 @@ void Director::setDesignResolutionSize(const Size& design, ResolutionPolicy poli
     impl_->updateWinSize();
 }
 
+const Size& Director::getDesignResolutionSize() const { return impl_->designSize; }
+
 Size Director::getWinSize() const { return impl_->winSize; }
 
 Size Director::getVisibleSize() const { return impl_->winSize; }

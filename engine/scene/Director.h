@@ -44,6 +44,7 @@ public:
     void setFrameSize(const Size& pixels);
     const Size& getFrameSize() const;
     void setDesignResolutionSize(const Size& design, ResolutionPolicy policy);
+    const Size& getDesignResolutionSize() const;
     /// The visible area in design points (the design size adjusted by the policy).
     Size getWinSize() const;
     Size getVisibleSize() const;

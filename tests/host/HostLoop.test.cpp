@@ -117,6 +117,15 @@ TEST_F(HostLoopTest, ScriptDrivesTouchesKeysLifecycleAndScreenshots) {
     EXPECT_EQ(std::string(signature + 1, 3), "PNG");
 }
 
+TEST_F(HostLoopTest, AScriptsDesignFramePointLiesInTheDesignSizeCentredInTheVisibleArea) {
+    // 1920 x 1080 pixels at a fixed height of 640 points: 1137.8 points wide, 88.9 on each side.
+    HostLoop loop(app_, *surface_, 0, script("at 1 tap frame 480 320\nat 1 tap frame 0 0\nat 2 quit\n"));
+    loop.run();
+    std::vector<std::string> expected = {"began 568.9 320 id 0", "ended 568.9 320 id 0", "began 88.9 0 id 0",
+                                         "ended 88.9 0 id 0"};
+    EXPECT_EQ(app_.events, expected);
+}
+
 TEST_F(HostLoopTest, StopsAtTheTickLimitOrWhenTheGameEnds) {
     struct Case {
         const char* name;

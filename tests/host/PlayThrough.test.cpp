@@ -1,8 +1,9 @@
 // The game visited by the host program with the kept scripts (a whole visit from the
 // title to the lobby again; the lobby's panels and the shop; the team screen from the
-// lobby and back; the whole tutorial from a first launch, then a paid run): each screen
-// must be reached (the host ends with 3 when a wait's text never shows) and leave a
-// screenshot with something drawn on it that is not the previous screen.
+// lobby and back; the whole tutorial from a first launch, then a paid run), on the
+// design size and on the two other screens the game adapts to: each screen must be
+// reached (the host ends with 3 when a wait's text never shows) and leave a screenshot
+// with something drawn on it that is not the previous screen.
 #include <SDL_image.h>
 #include <gtest/gtest.h>
 #include <sys/wait.h>
@@ -18,13 +19,13 @@
 #include "Data/Crypt.h"
 #include "Data/ProfileKey.h"
 #include "rapidjson/document.h"
+#include "tests/support/ScreenSizes.h"
 #include "tests/support/TempFolder.h"
 
 namespace fs = std::filesystem;
 
 namespace {
 
-constexpr int kWidth = 960, kHeight = 640;
 constexpr size_t kLeastColours = 32;     // a blank or uniform screen has one
 constexpr int kChannelNoise = 16;        // per colour channel, out of 255
 constexpr double kOtherScreenShare = 0.2;   // of the pixels that change between two screens
@@ -85,7 +86,7 @@ std::string tail(const fs::path& file) {
     return out;
 }
 
-class PlayThroughTest : public testing::Test {
+class PlayThroughTest : public testing::TestWithParam<ScreenSize> {
 protected:
     void SetUp() override {
         fs::create_directories(dir_ / "data");
@@ -100,7 +101,7 @@ protected:
     int runHost(const char* script) {
         std::ostringstream command;
         command << "cd '" << dir_.string() << "' && SDL_AUDIODRIVER=dummy '" << ANIMALRUN_HOST_PROGRAM
-                << "' --headless --size " << kWidth << "x" << kHeight << " --frames 20000 --data-dir '"
+                << "' --headless --size " << GetParam().name() << " --frames 20000 --data-dir '"
                 << (dir_ / "data").string() << "' --resources '" << ANIMALRUN_SOURCE_DIR "/Resources"
                 << "' --script '" << ANIMALRUN_SOURCE_DIR "/tests/host/" << script << "' > host.log 2>&1";
         const int status = std::system(command.str().c_str());
@@ -118,8 +119,8 @@ protected:
             SCOPED_TRACE(step.shot);
             shots.push_back(loadShot(dir_ / step.shot));
             const Shot& shot = shots.back();
-            EXPECT_EQ(shot.width, kWidth) << "missing or unreadable";
-            EXPECT_EQ(shot.height, kHeight);
+            EXPECT_EQ(shot.width, GetParam().width) << "missing or unreadable";
+            EXPECT_EQ(shot.height, GetParam().height);
             EXPECT_GE(distinctColours(shot), kLeastColours) << "blank or uniform";
             if (shots.size() < 2) continue;
             const double changed = changedShare(shots[shots.size() - 2], shot);
@@ -138,7 +139,7 @@ std::string storedProfile(const std::string& json) {
     return Crypt::rc4AndBase64Encrpt(json.data(), json.size(), key.data(), key.size());
 }
 
-TEST_F(PlayThroughTest, ReachesEveryScreenFromTheTitleToTheLobbyAgain) {
+TEST_P(PlayThroughTest, ReachesEveryScreenFromTheTitleToTheLobbyAgain) {
     ASSERT_EQ(runHost("playthrough.script"), 0)
         << "(3: a screen of the visit did not come) the host said:\n" << tail(dir_ / "host.log");
     const std::vector<Shot> shots = checkShots({{"title.png"}, {"lobby.png"}, {"run.png"}, {"revive-offer.png"},
@@ -146,7 +147,7 @@ TEST_F(PlayThroughTest, ReachesEveryScreenFromTheTitleToTheLobbyAgain) {
     EXPECT_LT(changedShare(shots[1], shots.back()), kSameScreenShare) << "back in the lobby";
 }
 
-TEST_F(PlayThroughTest, BuysInTheLobbyAndTheShopAndVisitsTheLobbysPanels) {
+TEST_P(PlayThroughTest, BuysInTheLobbyAndTheShopAndVisitsTheLobbysPanels) {
     ASSERT_EQ(runHost("shop_and_panels.script"), 0)
         << "(3: a screen of the visit did not come) the host said:\n" << tail(dir_ / "host.log");
     const std::vector<Shot> shots = checkShots({
@@ -167,7 +168,7 @@ TEST_F(PlayThroughTest, BuysInTheLobbyAndTheShopAndVisitsTheLobbysPanels) {
     EXPECT_NE(settings.find("\"b_music_on\":false"), std::string::npos) << "the music switch is stored";
 }
 
-TEST_F(PlayThroughTest, TheTeamChosenOnTheTeamScreenIsTheLobbysTeam) {
+TEST_P(PlayThroughTest, TheTeamChosenOnTheTeamScreenIsTheLobbysTeam) {
     // A player who owns the squirrel and the flower pet besides the bear.
     std::ofstream(dir_ / "data" / "settings.json")
         << "{\"GUIDE_KEY\":100,\"config_json\":\"" << storedProfile(R"({"ROLE2":1,"PET1":1})") << "\"}\n";
@@ -177,7 +178,7 @@ TEST_F(PlayThroughTest, TheTeamChosenOnTheTeamScreenIsTheLobbysTeam) {
     checkShots({{"team-roles.png"}, {"team-levelup.png"}, {"team-pets.png"}, {"lobby-team.png"}});
 }
 
-TEST_F(PlayThroughTest, APetDrawFromTheLobbyShowsTheSpinningReelAndThePrize) {
+TEST_P(PlayThroughTest, APetDrawFromTheLobbyShowsTheSpinningReelAndThePrize) {
     std::ofstream(dir_ / "data" / "settings.json")
         << "{\"GUIDE_KEY\":100,\"config_json\":\"" << storedProfile(R"({"DIAMOND":100})") << "\"}\n";
     ASSERT_EQ(runHost("petdraw.script"), 0)
@@ -219,7 +220,7 @@ struct Stored {
     }
 };
 
-TEST_F(PlayThroughTest, ANewPlayerIsLedThroughTheWholeTutorialThenPaysForARun) {
+TEST_P(PlayThroughTest, ANewPlayerIsLedThroughTheWholeTutorialThenPaysForARun) {
     fs::remove(dir_ / "data" / "settings.json");  // nothing stored yet: the first launch
     ASSERT_EQ(runHost("tutorial.script"), 0)
         << "(3: a screen or a hint of the tutorial did not come) the host said:\n" << tail(dir_ / "host.log");
@@ -279,5 +280,8 @@ TEST_F(PlayThroughTest, ANewPlayerIsLedThroughTheWholeTutorialThenPaysForARun) {
     };
     checkShots(screens);
 }
+
+INSTANTIATE_TEST_SUITE_P(EveryScreen, PlayThroughTest, testing::ValuesIn(kScreenSizes),
+                         [](const testing::TestParamInfo<ScreenSize>& size) { return size.param.name(); });
 
 }  // namespace

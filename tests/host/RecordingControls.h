@@ -28,8 +28,11 @@ public:
         return true;
     }
 
+    engine::Vec2 designFrameOrigin() override { return frameOrigin; }
+
     std::vector<std::string> lines;
     std::map<std::string, engine::Vec2> shownText;
+    engine::Vec2 frameOrigin;
 
 private:
     void add(const char* what, const engine::Vec2& p) {

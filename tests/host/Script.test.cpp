@@ -14,9 +14,14 @@ TEST(Script, ReadsEveryCommand) {
         ScriptAction action;
         engine::Vec2 point;
         const char* argument;
+        bool inDesignFrame = false;
     };
     const Case cases[] = {
         {"at 0 tap 10 20", 0, ScriptAction::Tap, {10, 20}, ""},
+        {"at 1 tap frame 625 270", 1, ScriptAction::Tap, {625, 270}, "", true},
+        {"at 2 down frame -1.5 0", 2, ScriptAction::Down, {-1.5f, 0}, "", true},
+        {"at 3 move  frame  10 20 # dragging", 3, ScriptAction::Move, {10, 20}, "", true},
+        {"at 4 up frame 0 640", 4, ScriptAction::Up, {0, 640}, "", true},
         {"at 5 down 1.5 -2", 5, ScriptAction::Down, {1.5f, -2}, ""},
         {"  at 6   move 480 320  ", 6, ScriptAction::Move, {480, 320}, ""},
         {"at 7 up 0 0 # lift", 7, ScriptAction::Up, {0, 0}, ""},
@@ -40,6 +45,7 @@ TEST(Script, ReadsEveryCommand) {
         EXPECT_EQ(command.action, c.action);
         EXPECT_EQ(command.point, c.point);
         EXPECT_EQ(command.argument, c.argument);
+        EXPECT_EQ(command.inDesignFrame, c.inDesignFrame);
         EXPECT_EQ(command.line, 1);
     }
 }
@@ -58,6 +64,11 @@ TEST(Script, BadLinesAreReportedWithTheirNumberAndSkipped) {
         {"at 3 tap 1", "two numbers"},
         {"at 3 tap 1 2 3", "two numbers"},
         {"at 3 move one 2", "two numbers"},
+        {"at 3 tap frame 1", "two numbers"},
+        {"at 3 tap frame", "two numbers"},
+        {"at 3 tap frame 1 2 3", "two numbers"},
+        {"at 3 tap 1 frame 2", "two numbers"},
+        {"at 3 tap window 1 2", "two numbers"},
         {"at 3 key", "key name"},
         {"at 3 key NoSuchKey", "unknown key"},
         {"at 3 shot", "file name"},
@@ -165,6 +176,35 @@ TEST(Script, TapTextTapsTheCentreOfTheShownText) {
     for (unsigned tick = 0; tick < 3; ++tick) runner.runDue(tick, controls);
     EXPECT_EQ(controls.lines, (std::vector<std::string>{"down 480 192.5", "up 480 192.5", "key Escape"}))
         << "a text that does not show is skipped";
+}
+
+// The same script lands on the same place of a centred screen whatever the window.
+TEST(Script, DesignFramePointsFollowTheFramesPlaceInTheVisibleArea) {
+    struct Case {
+        const char* window;
+        engine::Vec2 frameOrigin;
+        std::vector<std::string> touches;
+    };
+    const Case cases[] = {
+        {"960 x 640", {0, 0}, {"down 625 270", "up 625 270", "down 10 20", "move 11 21", "up 12 22", "down 5 5", "up 5 5"}},
+        {"1920 x 1080", {88.9f, 0}, {"down 713.9 270", "up 713.9 270", "down 98.9 20", "move 99.9 21", "up 100.9 22",
+                                     "down 5 5", "up 5 5"}},
+        {"1024 x 768", {0, 40}, {"down 625 310", "up 625 310", "down 10 60", "move 11 61", "up 12 62", "down 5 5",
+                                 "up 5 5"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.window);
+        ScriptRunner runner(Script::parse("at 0 tap frame 625 270\n"
+                                          "at 1 down frame 10 20\n"
+                                          "at 1 move frame 11 21\n"
+                                          "at 1 up frame 12 22\n"
+                                          "at 2 tap 5 5\n",
+                                          "case"));
+        RecordingControls controls;
+        controls.frameOrigin = c.frameOrigin;
+        for (unsigned tick = 0; tick < 3; ++tick) runner.runDue(tick, controls);
+        EXPECT_EQ(controls.lines, c.touches) << "a plain point stays where it is";
+    }
 }
 
 TEST(Script, MissingFileGivesAnEmptyScript) {

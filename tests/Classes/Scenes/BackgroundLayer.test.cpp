@@ -6,6 +6,8 @@
 
 #include "engine/render/Sprite.h"
 #include "engine/render/Texture.h"
+#include "tests/support/HeadlessRenderer.h"
+#include "tests/support/ScreenSizes.h"
 #include "tests/support/ServicesFixture.h"
 
 namespace {
@@ -71,6 +73,30 @@ TEST_F(Background, EachThemeShowsItsPicturesAndTheStripStartsAgain) {
         EXPECT_EQ(front(1)->getPositionX(), 0);
         EXPECT_EQ(sky()->getScaleX(), 20);
         EXPECT_EQ(sky()->getPosition(), engine::Vec2(screen.width / 2, screen.height / 2));
+    }
+}
+
+TEST_F(Background, TheSkyFillsTheWindowAtEverySize) {
+    for (const ScreenSize& size : kScreenSizes) {
+        SCOPED_TRACE(size.name());
+        HeadlessRenderer screen(size.width, size.height, {960, 640}, size.policy());
+        layer->createBackgroundMap(1);
+        ASSERT_NE(sky(), nullptr);
+        const engine::Size window = director().getWinSize();
+        const engine::Rect box = sky()->getBoundingBox();
+        EXPECT_LE(box.getMinX(), 0);
+        EXPECT_LE(box.getMinY(), 0);
+        EXPECT_GE(box.getMaxX(), window.width);
+        EXPECT_GE(box.getMaxY(), window.height);
+        // Above the sky's own picture and below the front strip (where pits show it):
+        // the four corners of the surface show the sky, not the black behind it.
+        stepFrames(1);
+        for (int x : {0, size.width - 1}) {
+            for (int y : {0, size.height - 1}) {
+                const engine::Color4B at = screen.pixel(x, y);
+                EXPECT_GT(at.r + at.g + at.b, 100) << "black at pixel " << x << ", " << y;
+            }
+        }
     }
 }
 

@@ -6,18 +6,23 @@
 #include <utility>
 #include <vector>
 
+#include "Scenes/DistanceSign.h"
 #include "Scenes/OfferLayer.h"
 #include "Scenes/ReadyScene.h"
+#include "Scenes/ScoreRank.h"
 #include "engine/input/KeyCode.h"
 #include "engine/input/Touch.h"
 #include "engine/notify/NotificationCenter.h"
 #include "engine/render/Label.h"
+#include "engine/render/Sprite.h"
 #include "engine/render/SpriteFrameCache.h"
 #include "engine/storage/FileUtils.h"
 #include "engine/ui/ImageView.h"
 #include "engine/ui/LoadingBar.h"
+#include "tests/support/DrawnBox.h"
 #include "tests/support/HeadlessRenderer.h"
 #include "tests/support/HudFixture.h"
+#include "tests/support/ScreenSizes.h"
 
 namespace {
 
@@ -72,6 +77,54 @@ TEST_F(HudDisplay, ShortTeamsFillTheHeadPlacesFromTheRight) {
         }
         if (c.team[2] > 0) {
             EXPECT_EQ(hud->getHeadSlot(3)->getPicture(), "reindeer.png");
+        }
+    }
+}
+
+TEST_F(HudDisplay, NoTwoPartsOverlapAndEachShowsWholeInTheWindowAtEverySize) {
+    setTeam(110001, 110002, 110003);
+    for (const ScreenSize& size : kScreenSizes) {
+        for (bool tutorialRun : {false, true}) {
+            SCOPED_TRACE(size.name() + (tutorialRun ? " tutorial run" : ""));
+            useScreen(size);
+            state()->guideStep = tutorialRun ? 0 : 100;
+            startRun();
+            hud->setRolesHead();
+            addRunner();
+            hud->setBonusValue(5);
+            stepFrames(60);  // the toast has come in and rests
+            engine::Node* toast = hud->getChildByTag(GameUILayer::kBonusToastTag);
+            ASSERT_NE(toast, nullptr);
+            ASSERT_FLOAT_EQ(toast->getPositionX(), 15) << "resting";
+            auto* sign = dynamic_cast<DistanceSign*>(hud->getChildByTag(GameUILayer::kFinishFlagTag));
+            for (engine::Node* child : hud->getChildren())
+                if (auto* marker = dynamic_cast<ScoreRank*>(child)) sign = marker;
+            ASSERT_NE(sign, nullptr);
+            // Its dashed line marks the course down to the ground, which the run buttons lie over.
+            ASSERT_NE(sign->getDashedLine(), nullptr);
+            sign->getDashedLine()->setVisible(false);
+            engine::Node* root = hud->getLayoutRoot();
+            const std::pair<const char*, engine::Node*> parts[] = {
+                {"distance", root->getChildByTag(11)}, {"score", root->getChildByTag(13)},
+                {"bonus bar", hud->getBonusBarPanel()}, {"head 1", hud->getHeadSlot(1)},
+                {"head 2", hud->getHeadSlot(2)},        {"head 3", hud->getHeadSlot(3)},
+                {"pause", hud->getPauseButton()},       {"left", hud->getLeftButton()},
+                {"right", hud->getRightButton()},       {"marker", sign},
+                {"toast", toast},
+            };
+            const engine::Size window = director().getWinSize();
+            const engine::Rect screen(0, 0, window.width, window.height);
+            for (size_t i = 0; i < std::size(parts); ++i) {
+                ASSERT_NE(parts[i].second, nullptr) << parts[i].first;
+                const engine::Rect box = drawnBox(parts[i].second);
+                EXPECT_TRUE(holds(screen, box)) << parts[i].first << " reaches out of the window";
+                for (size_t j = 0; j < i; ++j)
+                    EXPECT_FALSE(overlap(box, drawnBox(parts[j].second)))
+                        << parts[i].first << " overlaps " << parts[j].first;
+            }
+            // The top row keeps its distance from the window's top, as the toast and the marker do.
+            EXPECT_FLOAT_EQ(window.height - hud->getPauseButton()->getPositionY(), 640 - 596);
+            EXPECT_FLOAT_EQ(hud->getRightButton()->getPositionY(), 100) << "the run buttons stay at the bottom";
         }
     }
 }

@@ -12,6 +12,7 @@
 #include "engine/ui/ImageView.h"
 #include "engine/ui/Widget.h"
 #include "tests/support/OverlayFixture.h"
+#include "tests/support/ScreenSizes.h"
 
 namespace {
 
@@ -34,6 +35,12 @@ protected:
         ResultLayer* overlay = ResultLayer::create();
         if (overlay) director().getRunningScene()->addChild(overlay, ResultLayer::kZOrder);
         return overlay;
+    }
+    static engine::Armature* starsOf(ResultLayer* overlay) {
+        for (engine::Node* child : overlay->getChildren()) {
+            if (auto* armature = dynamic_cast<engine::Armature*>(child)) return armature;
+        }
+        return nullptr;
     }
     static engine::Node* panelOf(ResultLayer* overlay) {
         return overlay->getLayoutRoot()->getChildByName("resultScene_di");
@@ -336,10 +343,7 @@ TEST_F(ResultOverlay, TheTeamAndThePetAsChosen) {
 TEST_F(ResultOverlay, TheEntranceAndTheStarsPlay) {
     ResultLayer* overlay = endRun(100, 0);
     ASSERT_NE(overlay, nullptr);
-    engine::Armature* stars = nullptr;
-    for (engine::Node* child : overlay->getChildren()) {
-        if (auto* armature = dynamic_cast<engine::Armature*>(child)) stars = armature;
-    }
+    engine::Armature* stars = starsOf(overlay);
     ASSERT_NE(stars, nullptr);
     EXPECT_EQ(stars->getCurrentMovementName(), "xx");
     EXPECT_FLOAT_EQ(stars->getSpeedScale(), 0.2f);
@@ -352,6 +356,26 @@ TEST_F(ResultOverlay, TheEntranceAndTheStarsPlay) {
     stepFrames(15);
     EXPECT_EQ(stars->getCurrentMovementName(), "xunhuan");
     EXPECT_FLOAT_EQ(stars->getSpeedScale(), 1.0f);
+}
+
+TEST_F(ResultOverlay, TheStarsKeepTheirPlaceOnTheCentredPanelAtEverySize) {
+    float designGap = 0;  // from the team bonus line up to the stars, at the design size
+    for (const ScreenSize& size : kScreenSizes) {
+        SCOPED_TRACE(size.name());
+        useScreen(size);
+        ResultLayer* overlay = endRun(100, 0);
+        ASSERT_NE(overlay, nullptr);
+        engine::Armature* stars = starsOf(overlay);
+        ASSERT_NE(stars, nullptr);
+        const engine::Vec2 frame = designFrameOrigin();
+        EXPECT_FLOAT_EQ(stars->getPositionX(), director().getWinSize().width / 2);
+        EXPECT_FLOAT_EQ(stars->getPositionY(), frame.y + 230);
+        const engine::Node* teamLine = panelOf(overlay)->getChildByName("zuduijiacheng");
+        const float gap = stars->getPositionY() - teamLine->getParent()->convertToWorldSpace(teamLine->getPosition()).y;
+        if (size.width == 960) designGap = gap;
+        EXPECT_FLOAT_EQ(gap, designGap) << "as far above the team bonus line as at 960 x 640";
+        overlay->removeFromParent();
+    }
 }
 
 TEST_F(ResultOverlay, TheReturnButtonsRoad) {

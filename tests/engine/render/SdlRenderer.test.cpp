@@ -58,6 +58,29 @@ TEST_F(SdlRendererTest, ScaledDesignDrawsAtPixelScale) {
     EXPECT_TRUE(colorNear(screen.pixelAtPoint(Vec2(15, 15)), kRed));
 }
 
+TEST_F(SdlRendererTest, AVisibleAreaOfTheSurfacesShapeIsDrawnToTheLastPixel) {
+    struct Case {
+        int pixelWidth, pixelHeight;
+        ResolutionPolicy policy;
+    };
+    const Case cases[] = {{1920, 1080, ResolutionPolicy::FixedHeight}, {1024, 768, ResolutionPolicy::FixedWidth},
+                          {1366, 768, ResolutionPolicy::FixedHeight}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.pixelWidth);
+        HeadlessRenderer screen(c.pixelWidth, c.pixelHeight, Size(960, 640), c.policy);
+        Scene* scene = runEmptyScene();
+        Sprite* cover = redSquare(0, 0);
+        const Size visible = Director::getInstance()->getWinSize();
+        cover->setScaleX(visible.width / 10);
+        cover->setScaleY(visible.height / 10);
+        scene->addChild(cover);
+        stepFrames(1);
+        for (int x : {0, c.pixelWidth - 1})
+            for (int y : {0, c.pixelHeight - 1})
+                EXPECT_TRUE(colorNear(screen.pixel(x, y), kRed)) << "pixel " << x << ", " << y;
+    }
+}
+
 TEST_F(SdlRendererTest, ConsecutiveTrianglesOfOneTextureGoInOneCall) {
     HeadlessRenderer screen(100, 100);
     Scene* scene = runEmptyScene();

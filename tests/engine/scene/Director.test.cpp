@@ -47,6 +47,7 @@ TEST_F(DirectorTest, DesignResolutionFollowsThePolicy) {
         EXPECT_NEAR(director().getWinSize().height, c.expectedWin.height, 0.01);
         EXPECT_EQ(director().getVisibleSize(), director().getWinSize());
         EXPECT_EQ(director().getVisibleOrigin(), engine::Vec2(0, 0));
+        EXPECT_EQ(director().getDesignResolutionSize(), (engine::Size{960, 640})) << "kept as given";
         EXPECT_NEAR(director().getContentScale(), c.frame.height / c.expectedWin.height, 1e-4);
     }
 }
