@@ -1,10 +1,13 @@
 #include "Scenes/SelectScene.h"
 
+#include <algorithm>
+
 #include "Data/DBManager.h"
 #include "Data/GlobalData.h"
 #include "Data/GuideProgress.h"
 #include "Data/GuideStep.h"
 #include "Data/LanguageText.h"
+#include "Main/GameApp.h"
 #include "Scenes/Caption.h"
 #include "Scenes/DrawPetLayer.h"
 #include "Scenes/GuideTouchLayer.h"
@@ -65,7 +68,8 @@ const GuideHint kGuideHints[] = {
      "newbie_text_21", 0.8f, 0.6f, 0, nullptr},
 };
 // clang-format on
-constexpr float kReturnedPetPercent = 84;  // the pet hint's list place when step 8 leads to it
+constexpr int kTutorialPetCard = 8;  // the egg (140001), the tutorial draw's prize: the pet step's card
+constexpr const char* kPetPortrait = "roleSceneContent_dongwu";
 
 }  // namespace
 
@@ -237,14 +241,25 @@ void SelectScene::ButtonClicked(engine::Ref* sender, TouchEventType type) {
 
 void SelectScene::showGuideLayer() {
     GlobalData* state = GlobalData::getInstance();
-    const bool returned = GuideProgress::teamScreenMeetsTeamAgain();
+    if (GuideProgress::teamScreenMeetsTeamAgain()) {
+        // Step 10 comes from the prize card: no event of its own, and its pet card must show.
+        petHintFromPrize = true;
+        if (currentTab != kPetTab) {
+            currentTab = kPetTab;
+            lightTab(kPetTab);
+            initPetPanel();  // which shows the step
+            return;
+        }
+    }
     for (const GuideHint& hint : kGuideHints) {
         if (hint.step != state->guideStep) continue;
-        const float percent = returned ? kReturnedPetPercent : hint.listPercent;
-        if (cardList && percent >= 0) cardList->jumpToPercentHorizontal(percent);
         // The hint points into the frame, which is centred in the window.
-        const engine::Vec2 anchor(winSize.width / 2 + hint.anchorInFrame.x,
-                                  (winSize.height - GameApp::kDesignHeight) / 2 + hint.anchorInFrame.y);
+        const engine::Vec2 anchor = GameApp::designFrameOrigin() +
+                                    engine::Vec2(GameApp::kDesignWidth / 2 + hint.anchorInFrame.x, hint.anchorInFrame.y);
+        if (hint.step == GuideStep::PetPick)
+            scrollUnder(petWidget(kTutorialPetCard, kPetPortrait), anchor.x);
+        else if (cardList && hint.listPercent >= 0)
+            cardList->jumpToPercentHorizontal(hint.listPercent);
         const engine::Rect hole(anchor.x - hint.holeOffset.x, anchor.y - hint.holeOffset.y, hint.holeSize.width,
                                 hint.holeSize.height);
         GuideTouchLayer* overlay = GuideTouchLayer::create(hint.kind, hole, anchor, hint.picture, hint.textKey,
@@ -252,9 +267,20 @@ void SelectScene::showGuideLayer() {
         if (!overlay) return;
         overlay->setBackKeyTapsHole(hint.kind == GuideKind::MenuRect);  // the back button's steps
         addChild(overlay, kGuideZ);
-        if (hint.event && !returned) state->callUM(hint.event);
+        if (hint.event && !petHintFromPrize) state->callUM(hint.event);
+        petHintFromPrize = false;
         return;
     }
+}
+
+void SelectScene::scrollUnder(engine::Node* widget, float x) {
+    if (!cardList || !widget) return;
+    const float spare = cardList->getInnerContainerSize().width - cardList->getContentSize().width;
+    if (spare <= 0) return;
+    cardList->jumpToPercentHorizontal(0);
+    const engine::Vec2 centre = widget->convertToWorldSpace(
+        {widget->getContentSize().width / 2, widget->getContentSize().height / 2});
+    cardList->jumpToPercentHorizontal(std::clamp((centre.x - x) * 100 / spare, 0.f, 100.f));
 }
 
 void SelectScene::openPetDraw() { DrawPetLayer::open(DrawPetLayer::kFromTeamScreen); }

@@ -118,6 +118,8 @@ private:
     void lightTab(int tab);
     /// Empties the card list for a new panel.
     void resetList();
+    /// Scrolls the card list as near as it goes to having the widget's centre at window x.
+    void scrollUnder(engine::Node* widget, float x);
 
     // Role cards.
     void buildRoleCard(int roleIndex);
@@ -149,6 +151,7 @@ private:
     engine::Size listSize;
     int currentTab = kNoTab;
     int firstPetItem = 1;  ///< list item of pet card 0 (after the draw card)
+    bool petHintFromPrize = false;  ///< the pet step was met at step 8, under the prize card
     engine::Armature* petArmature = nullptr;
     engine::Armature* roleArmatures[9] = {};
     engine::ui::Button* roleTabButton = nullptr;

@@ -13,6 +13,8 @@
 
 namespace {
 
+constexpr float kEggUnderHole = -2;
+
 class TeamScreenGuide : public TeamScreenFixture {
 protected:
     std::vector<GuideTouchLayer*> overlays() {
@@ -24,6 +26,11 @@ protected:
     GuideTouchLayer* overlay() {
         std::vector<GuideTouchLayer*> found = overlays();
         return found.size() == 1 ? found[0] : nullptr;
+    }
+    /// The window x of the egg's portrait, the pet step's card.
+    float eggPortraitX() {
+        engine::Node* portrait = pet(140009 - 140001, "roleSceneContent_dongwu");
+        return portrait ? centreOf(portrait).x : -1;
     }
     /// How far the card list is scrolled, 0 (left end) to 100 (right end).
     float listPercent() {
@@ -44,7 +51,7 @@ TEST_F(TeamScreenGuide, EachStepOfThisScreenShowsItsHint) {
         int kind, variant;
         const char* textKey;
         engine::Rect hole;
-        float listPercent;  // < 0: where the panel starts
+        float listPercent;  // < 0: where the panel starts; kEggUnderHole: the egg's portrait under the hole
         std::vector<std::string> events;
         int stepAfter;
     };
@@ -54,11 +61,11 @@ TEST_F(TeamScreenGuide, EachStepOfThisScreenShowsItsHint) {
         {GuideStep::TeamBack, SelectScene::kRoleTab, GuideKind::MenuRect, 0, "newbie_text_21", {110, 455, 120, 65},
          -1, {}, GuideStep::TeamBack},
         {GuideStep::TeamAgain, SelectScene::kRoleTab, GuideKind::MenuHoleNotify, 9, "newbie_text_15",
-         {660, 90, 200, 350}, 84, {}, GuideStep::PetPick},
+         {660, 90, 200, 350}, kEggUnderHole, {}, GuideStep::PetPick},
         {GuideStep::PetTab, SelectScene::kRoleTab, GuideKind::MenuHole, 8, "newbie_text_14", {730, 455, 120, 65}, -1,
          {"guide_step11"}, GuideStep::PetTab},
         {GuideStep::PetPick, SelectScene::kPetTab, GuideKind::MenuHoleNotify, 9, "newbie_text_15",
-         {660, 90, 200, 350}, 100, {"guide_step12"}, GuideStep::PetPick},
+         {660, 90, 200, 350}, kEggUnderHole, {"guide_step12"}, GuideStep::PetPick},
         {GuideStep::PetBack, SelectScene::kPetTab, GuideKind::MenuRect, 0, "newbie_text_21", {110, 455, 120, 65}, -1,
          {}, GuideStep::PetBack},
     };
@@ -74,7 +81,10 @@ TEST_F(TeamScreenGuide, EachStepOfThisScreenShowsItsHint) {
         EXPECT_EQ(hint->getTextKey(), c.textKey);
         EXPECT_EQ(hint->getTouchArea(), c.hole);
         EXPECT_EQ(hint->getLocalZOrder(), 125);
-        if (c.listPercent >= 0) {
+        if (c.listPercent == kEggUnderHole) {
+            EXPECT_EQ(screen()->getCurrentTab(), SelectScene::kPetTab);
+            EXPECT_NEAR(eggPortraitX(), c.hole.getMidX(), 1);
+        } else if (c.listPercent >= 0) {
             EXPECT_NEAR(listPercent(), c.listPercent, 0.01);
         }
         EXPECT_EQ(bridge().events, c.events);
@@ -174,16 +184,33 @@ TEST_F(TeamScreenGuide, TheBackKeyKeepsThePlayerOnTheTutorialsPath) {
     }
 }
 
-TEST_F(TeamScreenGuide, AScreenShowingWhenThePrizeCardMovesTheStepToEightShowsThePetHint) {
-    SelectScene* team = open(SelectScene::kRoleTab);
-    ASSERT_TRUE(overlays().empty());
-    state()->guideStep = GuideStep::TeamAgain;
-    engine::NotificationCenter::getInstance()->postNotification("notification_update_guide");
-    EXPECT_EQ(state()->guideStep, GuideStep::PetPick);
-    ASSERT_NE(overlay(), nullptr);
-    EXPECT_EQ(overlay()->getGuideVariant(), 9);
-    EXPECT_NEAR(listPercent(), 84, 0.01);
-    EXPECT_EQ(team->getCurrentTab(), SelectScene::kRoleTab) << "whichever panel shows";
+// The draw opened from the team screen at step 4: its prize card's tap makes the step 8
+// under a live team screen, on either tab. The pet hint then stands on the egg's portrait,
+// and its tap chooses the egg.
+TEST_F(TeamScreenGuide, AScreenShowingWhenThePrizeCardMovesTheStepToEightPointsAtTheEgg) {
+    db()->setPetLockByIndex(140009 - 140001);
+    for (int tab : {SelectScene::kRoleTab, SelectScene::kPetTab}) {
+        SCOPED_TRACE(tab);
+        db()->setSelectPet(-1);
+        state()->guideStep = GuideStep::Finished;
+        SelectScene* team = open(tab);
+        ASSERT_TRUE(overlays().empty());
+        bridge().events.clear();
+        state()->guideStep = GuideStep::TeamAgain;
+        engine::NotificationCenter::getInstance()->postNotification("notification_update_guide");
+        EXPECT_EQ(state()->guideStep, GuideStep::PetPick);
+        ASSERT_NE(overlay(), nullptr);
+        EXPECT_EQ(overlay()->getGuideVariant(), 9);
+        EXPECT_EQ(team->getCurrentTab(), SelectScene::kPetTab) << "the pets show for the pet step";
+        EXPECT_NEAR(eggPortraitX(), overlay()->getTouchArea().getMidX(), 1);
+        EXPECT_TRUE(bridge().events.empty()) << "no event of its own when met from step 8";
+        waitOutLock();
+        tapHole(overlay());
+        int chosen = -1;
+        db()->getSelectPet(chosen);
+        EXPECT_EQ(chosen, 140001);
+        EXPECT_EQ(state()->guideStep, GuideStep::PetBack);
+    }
 }
 
 }  // namespace

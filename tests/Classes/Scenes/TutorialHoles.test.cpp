@@ -48,7 +48,7 @@ const Case kCases[] = {
     {GuideStep::TeamPick, Screen::TeamRoles, Target::RoleCard, 8, "roleSceneContent2_dongwu"},
     {GuideStep::TeamBack, Screen::TeamRoles, Target::Named, 0, "shop1_fh_di"},
     {GuideStep::PetTab, Screen::TeamRoles, Target::Named, 0, "shop1_goumaitl_di_0"},
-    {GuideStep::TeamAgain, Screen::TeamPets, Target::PetCard, 7, "roleSceneContent_dongwu"},  // shown as step 10
+    {GuideStep::TeamAgain, Screen::TeamRoles, Target::PetCard, 8, "roleSceneContent_dongwu"},  // shown as step 10, on the pets
     {GuideStep::PetPick, Screen::TeamPets, Target::PetCard, 8, "roleSceneContent_dongwu"},
     {GuideStep::PetBack, Screen::TeamPets, Target::Named, 0, "shop1_fh_di"},
     {GuideStep::DrawLever, Screen::Draw, Target::Named, 0, "petchouqu_qiu"},
@@ -73,7 +73,7 @@ protected:
         MenuFixture::SetUp();
         // Today's login gift is taken and the sweets are full: nothing else covers the lobby.
         GameClock::setSource([] { return kNow; });
-        db()->setDailyBonusTime(kNow, false);
+        db()->setDailyBonusTime(kNow);
         db()->setSweetTime(kNow);
     }
 
