@@ -45,12 +45,19 @@ protected:
     template <class T, class... Args>
     friend T* engine::createObject(Args&&... args);
 
+    /// Without its layout the card closes (the prize is granted all the same); at the
+    /// tutorial's prize step it does what the step's tap on the return button does, so
+    /// that the tutorial goes on.
+    void leaveWithoutLayout() override;
+
 private:
     void grant();
     void buildButtons();
     void buildFaces();
     void showItem();
     void showPet();
+    /// The continue or return button's work. The card may be gone afterwards.
+    void leave(int buttonTag);
     engine::ui::Widget* loadFace(const char* file, engine::ui::Widget* holder);
 
     int drawIndex = 0;
