@@ -108,6 +108,9 @@ TEST_F(DamagedMenus, EveryWayOnOfTheLobbyLeadsOnWithoutItsPictureOrItsTeamPanel)
     const Case cases[] = {
         {"UI/UI/ready_ks_anniu.png", "Button_26_0", Run},
         {"UI/UI/ready_xz_anniu.png", "Button_26", TeamScreen},
+        {"UI/UI/ready_tx_di.png", "ready_thirdanniu", TeamScreen},
+        {"UI/UI/ready_wutai.png", "Button_select", TeamScreen},
+        {"UI/UI/ready_cw_di.png", "Button_pet", TeamScreen},
         {"UI/UI/ready_xingfeng.png", "ready_xingfeng_0", Mailbox},
         {"UI/UI/ready_fh_anniu.png", "ready_fh_anniu_1", RankPanel},
         {"UI/UI/ready_jiahao.png", "Button_sweet", Shop},
