@@ -124,6 +124,7 @@ TEST_F(TeamScreen, TheBackKeyLeavesOnceAndAfterTheNoMemberMessageStillWorks) {
     stepFrames(1);
     EXPECT_NE(screen(), nullptr) << "still on the team screen";
 
+    ASSERT_EQ(onScene<PopLayer>().size(), 1u);
     onScene<PopLayer>()[0]->removeFromParent();
     setTeam({110001, -1, -1});
     keyBack();
@@ -142,6 +143,7 @@ TEST_F(TeamScreen, TheBackButtonLeavesOnceAndNeedsAFirstRunner) {
     tapOn(frameButton(SelectScene::kBackTag));
     EXPECT_EQ(dialogs(), std::vector<std::string>{text("nomember_1")});
     EXPECT_EQ(state()->liveReadyScene, nullptr);
+    ASSERT_EQ(onScene<PopLayer>().size(), 1u);
     onScene<PopLayer>()[0]->removeFromParent();
 
     setTeam({110001, -1, -1});
