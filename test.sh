@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds and runs every test, then builds and runs the
-# whole suite again under AddressSanitizer and UndefinedBehaviorSanitizer.
+# Installs what is missing, builds and runs every test (each in a process of its own, and
+# each test program once more whole, in one process), then builds and runs the whole suite
+# again under AddressSanitizer and UndefinedBehaviorSanitizer.
 #   --quick   skip the sanitizer pass
 set -euo pipefail
 cd "$(dirname "$0")"

@@ -72,7 +72,7 @@ int runDesktopHost(const HostOptions& options, engine::Application& app) {
         case DataFolderLock::State::Busy:
             refuseSecondInstance(dataDir, options.headless);
             return kFolderBusyExit;
-        case DataFolderLock::State::Unsupported:
+        case DataFolderLock::State::CannotLock:
             engine::log("host: cannot lock the data folder %s (%s); a second instance on it would not be refused",
                         dataDir.c_str(), std::strerror(lock.getError()));
             break;

@@ -74,9 +74,8 @@ bool DrawPetLayer::init() {
             engine::log("DrawPetLayer: the reel cannot be built; the lever stays idle");
         }
     }
-    engine::ui::ActionPlayer* actions = engine::ui::ActionPlayer::getInstance();
-    actions->playAction(kLayoutFile, kLampAction);
-    actions->playAction(kLayoutFile, kArrowAction);
+    playDecoration(kLampAction);
+    playDecoration(kArrowAction);
     showGuideLayer();
     return true;
 }
@@ -161,7 +160,7 @@ void DrawPetLayer::pullLever() {
         return;
     }
     lever->setColor(kPulledTint);
-    engine::ui::ActionPlayer::getInstance()->playAction(kLayoutFile, kPullAction);
+    playDecoration(kPullAction);
 }
 
 void DrawPetLayer::setButtonsTouchable(bool touchable) {

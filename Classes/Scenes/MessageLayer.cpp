@@ -151,7 +151,7 @@ void MessageLayer::fillRow(engine::ui::Widget* item, int index, int id) {
 void MessageLayer::onEnter() {
     ModalLayer::onEnter();
     if (!getLayoutRoot()) return;
-    engine::ui::ActionPlayer::getInstance()->playAction(kLayoutFile, kEntrance, [this] {
+    playEntrance(kEntrance, [this] {
         engine::ui::ActionPlayer::getInstance()->stopAction(kLayoutFile, kEntrance);
         touchEnabled = true;
     });

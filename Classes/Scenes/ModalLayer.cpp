@@ -79,10 +79,20 @@ engine::ui::Widget* ModalLayer::bindButton(const char* name, int tag, Handler ha
     return button;
 }
 
-void ModalLayer::playEntrance(const char* action) {
-    if (!layoutRoot) return;
+void ModalLayer::playEntrance(const char* action, std::function<void()> onEnd) {
     // The end callback dies with the layout tree, so it never outlives the layer.
-    entering = engine::ui::ActionPlayer::getInstance()->playAction(layoutFile, action, [this] { entering = false; });
+    entering = layoutRoot && engine::ui::ActionPlayer::getInstance()->playAction(layoutFile, action, [this, onEnd] {
+        entering = false;
+        if (onEnd) onEnd();
+    });
+    if (entering) return;
+    engine::log("%s: the entrance %s cannot play; it ends at once", layoutFile.c_str(), action);
+    if (onEnd) onEnd();
+}
+
+void ModalLayer::playDecoration(const char* action) {
+    // One that cannot play has been logged by the player; nothing waits for it.
+    static_cast<void>(engine::ui::ActionPlayer::getInstance()->playAction(layoutFile, action));
 }
 
 void ModalLayer::removeLayout() {

@@ -70,8 +70,12 @@ protected:
     /// Gives the named widget its tag and handler and switches its touch on; the
     /// widget, or null (logged) when the layout lacks it.
     engine::ui::Widget* bindButton(const char* name, int tag, Handler handler);
-    /// Plays a named action of the layout; `isEntering` holds until it ends.
-    void playEntrance(const char* action);
+    /// Plays a named action of the layout; `isEntering` holds until it ends, and then
+    /// `onEnd` runs. An entrance that cannot play (no layout, no such action) ends at
+    /// once, so that nothing waiting for it waits for ever.
+    void playEntrance(const char* action, std::function<void()> onEnd = {});
+    /// Plays a named action of the layout that nothing waits for (one that cannot play is logged).
+    void playDecoration(const char* action);
     /// Takes the layout out of the layer (a layer that shows something else in its place).
     void removeLayout();
     /// Removes the layer from its parent. The layer may be freed at once: touch

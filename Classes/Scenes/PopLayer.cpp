@@ -1,5 +1,7 @@
 #include "Scenes/PopLayer.h"
 
+#include <cmath>
+
 #include "Data/GuideProgress.h"
 #include "Data/LanguageText.h"
 #include "Scenes/Caption.h"
@@ -7,6 +9,7 @@
 #include "Scenes/ShopScene.h"
 #include "Services/SoundManager.h"
 #include "engine/notify/NotificationCenter.h"
+#include "engine/render/Label.h"
 #include "engine/scene/Director.h"
 #include "engine/ui/Widget.h"
 
@@ -22,6 +25,7 @@ constexpr engine::Color4B kMessageOutline{17, 103, 100, 255};
 constexpr float kMessageSize = 24;  // points
 constexpr float kShopPromptSize = 20;
 constexpr engine::Vec2 kMessageTextOffset{20, 0};
+constexpr float kPlateMargin = 16;  // points kept free inside each side of the text's plate
 
 bool isGuideKind(int kind) {
     return kind == PopKind::GuideStart || kind == PopKind::GuideReward || kind == PopKind::GuidePause;
@@ -58,7 +62,11 @@ void PopLayer::addText(const char* plateName, float size, engine::Vec2 offset) {
     if (!plate) return;
     // The plate answers touches like a button; its layout tag is all it carries.
     plate->addTouchEventListener([this](engine::Ref* s, TouchEventType t) { ButtonClicked(s, t); });
-    Caption::addAt(plate, text, {size, kMessageOutline}, kTextZ, offset);
+    engine::Label* label = Caption::addAt(plate, text, {size, kMessageOutline}, kTextZ, offset);
+    if (!label) return;
+    // A long text breaks into lines that stay on the plate, on either side of its place.
+    label->setWrapWidth(plate->getContentSize().width - 2 * (std::abs(offset.x) + kPlateMargin));
+    label->setAlignment(engine::TextHAlignment::Center);
 }
 
 void PopLayer::buildMessage() {

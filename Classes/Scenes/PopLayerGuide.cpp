@@ -92,7 +92,7 @@ void PopLayer::buildGuide() {
     engine::ui::Widget* panel = findWidget("rebornScene_di_2");
     if (!dialog || !panel) return;
     // The buttons are live while the intro plays.
-    engine::ui::ActionPlayer::getInstance()->playAction(kGuideLayout, kIntro);
+    playDecoration(kIntro);
     Handler clicked = [this](engine::Ref* s, TouchEventType t) { ButtonClicked(s, t); };
     Caption::addAt(bindButton("rebornScene_fh_0_0", dialog->firstTag, clicked), languageText(dialog->firstKey),
                    kFirstCaption, kTextZ);

@@ -13,8 +13,10 @@
 #include "engine/armature/Armature.h"
 #include "engine/armature/ArmatureDataCache.h"
 #include "engine/render/Label.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/ImageView.h"
 #include "engine/ui/LayoutReader.h"
+#include "engine/ui/Panel.h"
 #include "engine/ui/Widget.h"
 
 namespace {
@@ -52,6 +54,37 @@ struct Slot {
 };
 constexpr Slot kSlots[] = {{1, "ready_secondanniu", "ready_touxiang1", "tianjia2"},
                            {2, "ready_thirdanniu", "ready_touxiang", "tianjia"}};
+
+/// The team panel's two ways on, as its layout places them.
+struct SpareButton {
+    const char* name;
+    const char* normal;
+    const char* pressed;
+    engine::Vec2 at;
+};
+constexpr engine::Size kSparePanelSize{410, 520};
+constexpr engine::Size kSpareButtonSize{168, 64};
+constexpr SpareButton kSpareButtons[] = {
+    {"Button_26", "UI/UI/ready_xz_anniu.png", "UI/UI/ready_xz_anniu2.png", {133, 62}},
+    {"Button_26_0", "UI/UI/ready_ks_anniu.png", "UI/UI/ready_ks_anniu2.png", {311, 62}},
+};
+
+/// For a lobby whose team panel layout is missing: the panel's frame with only its team
+/// and start buttons, so that the player can still pick a team and start a run.
+engine::ui::Widget* spareRolePanel() {
+    engine::ui::Panel* panel = engine::ui::Panel::create();
+    if (!panel) return nullptr;
+    panel->setContentSize(kSparePanelSize);
+    for (const SpareButton& spare : kSpareButtons) {
+        engine::ui::Button* button = engine::ui::Button::create(spare.normal, spare.pressed);
+        if (!button) continue;
+        button->setName(spare.name);
+        button->setContentSize(kSpareButtonSize);
+        button->setPosition(spare.at);
+        panel->addChild(button);
+    }
+    return panel;
+}
 
 int teamRole(int slot) {
     int roleId = -1;
@@ -120,6 +153,8 @@ void ReadyScene::initRolePanel() {
     auto* animations = engine::ArmatureDataCache::getInstance();
     animations->addArmatureFile(kGiftAnimationFile);
     rolePanel = engine::ui::LayoutReader::widgetFromFile(kRolePanelFile);
+    const bool spare = !rolePanel;  // the reader has logged the file
+    if (spare) rolePanel = spareRolePanel();
     if (!rolePanel) return;
     rolePanel->setAnchorPoint({0.5f, 0.5f});
     rolePanel->setPositionX(rolePanel->getContentSize().width / 2 - kPanelShift);
@@ -139,6 +174,7 @@ void ReadyScene::initRolePanel() {
     bind(start, Tag::Start);
     Caption::addAt(select, languageText("selectRole"), kSelectStyle, kCaptionZ, kButtonCaptionOffset);
     Caption::addAt(start, languageText("startGame"), kStartStyle, kCaptionZ, kButtonCaptionOffset);
+    if (spare) return;
 
     for (const Slot& slot : kSlots) {
         bind(find(slot.button), Tag::Team);

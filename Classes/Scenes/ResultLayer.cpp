@@ -297,7 +297,7 @@ void ResultLayer::countShortRun() {
 
 void ResultLayer::onEnter() {
     ModalLayer::onEnter();
-    engine::ui::ActionPlayer::getInstance()->playAction(kLayoutFile, kEntrance);
+    playEntrance(kEntrance);
 }
 
 void ResultLayer::onExit() {

@@ -53,8 +53,7 @@ bool RewardCardLayer::init(int id, int count) {
     Caption::addAt(bindButton("rebornScene_continue", kButtonTag,
                               [this](engine::Ref* s, TouchEventType t) { ButtonClicked(s, t); }),
                    languageText(captionKey()), kButtonCaption, kCaptionZ);
-    engine::ui::ActionPlayer::getInstance()->playAction(
-        kLayoutFile, kEntrance, [] { engine::ui::ActionPlayer::getInstance()->playAction(kLayoutFile, kLinger); });
+    playEntrance(kEntrance, [this] { playDecoration(kLinger); });
     buildFace(id, count);
     return true;
 }

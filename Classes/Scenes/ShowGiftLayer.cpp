@@ -32,6 +32,7 @@ using engine::ui::TouchEventType;
 constexpr const char* kEntrance = "chuchang";
 constexpr const char* kLinger = "tingliu";
 constexpr const char* kUpdateMoney = "notification_update_money";
+constexpr const char* kUpdateGuide = "notification_update_guide";
 constexpr int kButtonCaptionZ = 19;
 constexpr int kFaceTextZ = 255;
 
@@ -132,10 +133,10 @@ bool ShowGiftLayer::init(int index) {
     DBManager::getInstance()->getDrawGiftByIndex(drawIndex, gift);
     grant();  // also when the card cannot be shown: a prize drawn is a prize given
     if (!getLayoutRoot()) return true;
-    engine::ui::ActionPlayer::getInstance()->playAction(kLayoutFile, kEntrance, [this] {
+    playEntrance(kEntrance, [this] {
         showGuideLayer();
         buttonsEnabled = true;
-        engine::ui::ActionPlayer::getInstance()->playAction(kLayoutFile, kLinger);
+        playDecoration(kLinger);
     });
     buildButtons();
     buildFaces();
@@ -327,10 +328,25 @@ void ShowGiftLayer::ButtonClicked(engine::Ref* sender, TouchEventType type) {
         return;
     }
     if (type != TouchEventType::Ended) return;
-    const int tag = widget->getTag();
+    leave(widget->getTag());
+}
+
+void ShowGiftLayer::leave(int buttonTag) {
     engine::Scene* running = engine::Director::getInstance()->getRunningScene();
     close();  // the card may be gone from here on
-    if (tag != kReturnTag) return;
+    if (buttonTag != kReturnTag) return;
     if (running) running->removeChildByTag(DrawPetLayer::kTag);
     engine::NotificationCenter::getInstance()->postNotification(kUpdateMoney);
+}
+
+void ShowGiftLayer::leaveWithoutLayout() {
+    engine::log("%s cannot be shown; the prize card closes", kLayoutFile);
+    // As the tap in the tutorial prize step's hole: the next step, shown by the screen below,
+    // then the return button.
+    if (!GuideProgress::tapHole(GuideStep::DrawPrize)) {
+        leave(kContinueTag);
+        return;
+    }
+    engine::NotificationCenter::getInstance()->postNotification(kUpdateGuide);
+    leave(kReturnTag);
 }

@@ -48,6 +48,10 @@ protected:
     /// As the continue button, once the buttons have come on: the prize is granted
     /// already, and the draw stays for another pull.
     void onBackKey() override;
+    /// Without its layout the card closes (the prize is granted all the same); at the
+    /// tutorial's prize step it does what the step's tap on the return button does, so
+    /// that the tutorial goes on.
+    void leaveWithoutLayout() override;
 
 private:
     void grant();
@@ -55,6 +59,8 @@ private:
     void buildFaces();
     void showItem();
     void showPet();
+    /// The continue or return button's work. The card may be gone afterwards.
+    void leave(int buttonTag);
     engine::ui::Widget* loadFace(const char* file, engine::ui::Widget* holder);
 
     int drawIndex = 0;

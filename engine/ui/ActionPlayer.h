@@ -22,8 +22,9 @@ public:
     /// Called when a loaded root dies, so nothing refers to it.
     void forgetRoot(Widget* root);
 
-    /// False (logged) when the file or action is unknown or its tree is gone.
-    bool playAction(const std::string& file, const std::string& name, std::function<void()> onEnd = {});
+    /// False (logged) when the file or action is unknown or its tree is gone; `onEnd`
+    /// is then never called, so a caller waiting for it must go on by itself.
+    [[nodiscard]] bool playAction(const std::string& file, const std::string& name, std::function<void()> onEnd = {});
     void stopAction(const std::string& file, const std::string& name);
     /// Changes whether later plays of the action loop.
     void setLoop(const std::string& file, const std::string& name, bool loop);

@@ -46,10 +46,14 @@ void CheckBox::loadTextures(const std::string& box, const std::string& tick, boo
     SpriteFrame* boxFrame = PictureLoader::load(box, isFrame);
     boxSprite_->setSpriteFrame(boxFrame);
     tickSprite_->setSpriteFrame(PictureLoader::load(tick, isFrame));
-    if (boxFrame) setContentSize(boxFrame->getOriginalSize());
-    const Size& s = getContentSize();
-    boxSprite_->setPosition(s.width / 2, s.height / 2);
-    tickSprite_->setPosition(s.width / 2, s.height / 2);
+    setContentSize(boxFrame ? boxFrame->getOriginalSize() : getContentSize());
+}
+
+void CheckBox::setContentSize(const Size& size) {
+    Widget::setContentSize(size);
+    if (!boxSprite_) return;
+    boxSprite_->setPosition(size.width / 2, size.height / 2);
+    tickSprite_->setPosition(size.width / 2, size.height / 2);
 }
 
 void CheckBox::setSelected(bool selected) {

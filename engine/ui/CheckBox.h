@@ -26,6 +26,8 @@ public:
     void setSelected(bool selected);
     bool isSelected() const { return selected_; }
     void addEventListener(EventCallback callback) { eventCallback_ = std::move(callback); }
+    /// The box and the tick stay centred (a box without its picture keeps the size it is given).
+    void setContentSize(const Size& size) override;
 
 protected:
     Widget* createCloneInstance() const override;

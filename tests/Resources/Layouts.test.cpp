@@ -3,13 +3,17 @@
 // screens play; the widgets sit where the screens' hard-wired tutorial frames expect them.
 #include <gtest/gtest.h>
 
+#include <rapidjson/document.h>
+
 #include <algorithm>
 #include <cmath>
+#include <filesystem>
 #include <functional>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "engine/render/SpriteFrameCache.h"
 #include "engine/storage/FileUtils.h"
 #include "engine/ui/ActionPlayer.h"
 #include "engine/ui/Button.h"
@@ -18,6 +22,7 @@
 #include "engine/ui/LayoutReader.h"
 #include "engine/ui/LoadingBar.h"
 #include "engine/ui/Panel.h"
+#include "engine/ui/PictureLoader.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/TextBMFont.h"
 #include "engine/ui/WidgetSearch.h"
@@ -341,6 +346,48 @@ TEST_F(LayoutsTest, PicturesAndFontsOfEveryWidgetLoadAndButtonsAreOnScreen) {
             }
         });
     }
+}
+
+/// Calls `visit` with every widget object of a layout file's tree.
+void forEachWidgetObject(const rapidjson::Value& w, const std::function<void(const rapidjson::Value&)>& visit) {
+    visit(w);
+    if (!w.HasMember("children")) return;
+    for (const rapidjson::Value& child : w["children"].GetArray()) forEachWidgetObject(child, visit);
+}
+
+// A widget whose picture is missing keeps the size its layout gives (and with it its place,
+// its touch area and its children's places): every packaged layout gives each its picture's.
+TEST_F(LayoutsTest, EveryPictureWidgetGivesItsPicturesSize) {
+    namespace fs = std::filesystem;
+    const fs::path resources = ANIMALRUN_SOURCE_DIR "/Resources";
+    for (const fs::directory_entry& sheet : fs::directory_iterator(resources / "pictures")) {
+        if (sheet.path().extension() == ".plist")
+            SpriteFrameCache::getInstance()->addSpriteFramesWithFile("pictures/" + sheet.path().filename().string());
+    }
+    const std::pair<const char*, const char*> pictureKeys[] = {
+        {"Button", "normal"}, {"ImageView", "picture"}, {"CheckBox", "box"}, {"LoadingBar", "picture"}};
+    int checked = 0;
+    for (const fs::directory_entry& file : fs::directory_iterator(resources / "UI")) {
+        if (file.path().extension() != ".json") continue;
+        SCOPED_TRACE(file.path().filename().string());
+        rapidjson::Document doc;
+        doc.Parse(FileUtils::getInstance()->getStringFromFile("UI/" + file.path().filename().string()).c_str());
+        ASSERT_TRUE(doc.IsObject() && doc.HasMember("root"));
+        forEachWidgetObject(doc["root"], [&](const rapidjson::Value& w) {
+            for (const auto& [type, key] : pictureKeys) {
+                if (w["type"].GetString() != std::string(type) || !w.HasMember(key)) continue;
+                if (w.HasMember("nineSlice") && w["nineSlice"].GetBool()) continue;  // stretched to its size
+                SCOPED_TRACE(w.HasMember("name") ? w["name"].GetString() : "(no name)");
+                const bool isFrame = w.HasMember("isFrame") && w["isFrame"].GetBool();
+                SpriteFrame* picture = PictureLoader::load(w[key].GetString(), isFrame);
+                ASSERT_NE(picture, nullptr) << w[key].GetString();
+                ASSERT_TRUE(w.HasMember("size")) << "no size of its own";
+                EXPECT_EQ(Size(w["size"][0].GetFloat(), w["size"][1].GetFloat()), picture->getOriginalSize());
+                ++checked;
+            }
+        });
+    }
+    EXPECT_GT(checked, 0);
 }
 
 TEST_F(LayoutsTest, WidgetsSitInsideTheFramesTheTutorialHintsDraw) {

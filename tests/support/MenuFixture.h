@@ -17,6 +17,14 @@ protected:
         stage = runEmptyScene();
     }
 
+    /// A lobby opened from now on covers itself with nothing of its own: the clock stands at
+    /// `now`, today's login gift is taken and the sweets count from now.
+    static void quietLobbyAt(long long now) {
+        GameClock::setSource([now] { return now; });
+        db()->setSweetTime(now);
+        db()->setDailyBonusTime(now);
+    }
+
     /// Press and release at one point, as a finger would.
     void tap(const engine::Vec2& point, int finger = 1) {
         director().getEventDispatcher()->touchBegan(finger, point);

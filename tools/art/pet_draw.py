@@ -45,7 +45,8 @@ def machine_body():
     _bezel(c, (x0 - 16, y0 - 16, x1 + 16, y1 + 16), 14, GOLD)
     c.vertical_gradient(x0 - 2, y0 - 2, x1 + 2, y1 + 2, NIGHT, darker(NIGHT, 0.6), radius=10)
     for k in range(6):
-        c.line([(x0 + 10 + k * 28, y0 + 4), (x0 + 10 + k * 28, y1 - 4)], rgba("#ffffff", 14), 10)
+        # Opaque: a line's colour replaces what is below, it is not blended with it.
+        c.line([(x0 + 10 + k * 28, y0 + 4), (x0 + 10 + k * 28, y1 - 4)], lighter(NIGHT, 0.06), 10)
     # Pointer marks at the winning line, left and right of the window.
     mid = (y0 + y1) / 2
     for sx, x in ((1, x0 - 30), (-1, x1 + 30)):
@@ -209,8 +210,9 @@ def divider(w=170, h=6):
     return c.result()
 
 
-def tap_hint(w=160, h=90):
-    """A soft glow behind the screen's hint text, with a finger pointing right at the card."""
+def tap_hint(w=210, h=90):
+    """A soft glow behind the screen's hint text (written centred 65 points from the left), with
+    a finger pointing right at the card beyond the text's end."""
     c = Canvas(w, h)
     for k in range(6):
         inset = k * 6

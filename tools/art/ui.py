@@ -7,6 +7,9 @@ from .text import caption
 
 INK = rgba("#3a2418")
 WHITE = rgba("#ffffff")
+# The cards' name plates: room for the longest prize name ("超级开局冲刺", six 26-point characters
+# and their outline) with a margin, on a 200-point card.
+NAME_PLATE = (190, 44)
 
 
 def button(w, h, colour, pressed=False):
@@ -142,10 +145,10 @@ PICTURES = {
     "infoPanel_jb.png": lambda: coin(True, 56),
     "mask_r.png": lambda: ring(120, RED),
     "petScene_ab_di.png": lambda: panel(269, 217, rgba("#f3e5f5"), PURPLE),
-    "petScene_ab_mzdi.png": lambda: panel(180, 44, PURPLE, radius=18),
+    "petScene_ab_mzdi.png": lambda: panel(*NAME_PLATE, PURPLE, radius=18),
     "petScene_abdi.png": lambda: panel(200, 350, rgba("#ead7f7"), PURPLE),
     "petScene_c_di.png": lambda: panel(269, 217, rgba("#e3f2fd"), BLUE),
-    "petScene_c_mzdi.png": lambda: panel(180, 44, TEAL, radius=18),
+    "petScene_c_mzdi.png": lambda: panel(*NAME_PLATE, TEAL, radius=18),
     "petScene_cc_di.png": lambda: panel(269, 217, rgba("#e0f2f1"), TEAL),
     "petScene_cdi.png": lambda: panel(200, 350, rgba("#d8f3ee"), TEAL),
     "petScene_cq_anniu.png": lambda: button(180, 66, GREEN),
@@ -163,8 +166,8 @@ PICTURES = {
     "resultScene_c.png": lambda: grade("C", rgba("#42a5f5")), "resultScene_d.png": lambda: grade("D", rgba("#9e9e9e")),
     "resultScene_jinbi.png": lambda: coin(True, 48),
     "roleSceneContent_jinbi.png": lambda: coin(True, 40),
-    "roleScene_js_mingzidi.png": lambda: panel(180, 44, rgba("#d9a25f"), radius=18),
-    "roleScene_js_mingzidi2.png": lambda: panel(180, 44, rgba("#e08a00"), radius=18),
+    "roleScene_js_mingzidi.png": lambda: panel(*NAME_PLATE, rgba("#d9a25f"), radius=18),
+    "roleScene_js_mingzidi2.png": lambda: panel(*NAME_PLATE, rgba("#e08a00"), radius=18),
     "roleScene_js_tiaowen.png": lambda: ring(156, ORANGE, striped=True),
     "roleScene_using.png": lambda: labelled(panel(90, 40, RED, radius=16), "出战", 22),
     "roleScene_second.png": lambda: labelled(panel(90, 40, BLUE, radius=16), "第二", 22),

@@ -105,7 +105,7 @@ def reel_card():
 
 # --- the prize card -------------------------------------------------------------------------------
 
-# Faces and plates keep their pictures' own sizes (200 x 350 and 180 x 44) whatever the quality;
+# Faces and plates keep their pictures' own sizes (200 x 350 and 190 x 44) whatever the quality;
 # the 269 x 217 quality frames are shown smaller.
 FACE = (200, 350)
 PLATE_Y = 318
@@ -172,7 +172,7 @@ ENTRANCE_FRAMES = 30
 def prize_card():
     glow = image("donghua2", CX, 370, "petget_guang.png", children=[
         panel("petget_cwt", (GLOW - FACE[0]) / 2, (GLOW - FACE[1]) / 2, FACE),
-        button("petget_dianw", 40, 250, "petget_dianw.png", touchEnabled=False),
+        button("petget_dianw", 15, 250, "petget_dianw.png", touchEnabled=False),
     ])
     tree = root("petget", [
         glow,

@@ -59,9 +59,9 @@ def role_card():
 # The pet list's closing card is narrower than a pet's: at the list's end, where the tutorial's
 # pet step jumps it, the last pet's card (the tutorial's prize) then stands under that step's
 # hole (x 660 to 860 of the screen) instead of the closing card.
-PET_MORE_WIDTH = 130
+PET_MORE_WIDTH = 150  # its plate's 140 points hold the 28-point title "更多宠物" with its outline
 CARD_INSETS = [30, 30, 140, 290]   # common_jb_di.png's stretchable middle
-PLATE_INSETS = [24, 10, 132, 24]   # roleScene_js_mingzidi.png's
+PLATE_INSETS = [24, 10, 142, 24]   # roleScene_js_mingzidi.png's (190 x 44)
 
 
 def _more_card(name, panel_name, plate_name, figure_name, lock_name, width=CARD[0]):

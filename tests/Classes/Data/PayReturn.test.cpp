@@ -259,6 +259,22 @@ TEST_F(PayReturn, LandPackageGrantsMoneyAndPropsAndRefreshesTheLobby) {
     EXPECT_EQ(storedMoney().coins, 3000);
 }
 
+TEST_F(PayReturn, LandPackageGrantsEachOfItsSevenSlots) {
+    // The packaged table leaves slots 6 and 7 empty: here every slot holds a different item.
+    usePackagedDataWith({{"payforland.json", R"({"entities":[{"entity":{
+        "item1":160002,"number1":100,"item2":160003,"number2":7,"item3":160026,"number3":1,
+        "item4":160027,"number4":2,"item5":160018,"number5":3,"item6":160028,"number6":4,
+        "item7":160029,"number7":5}}]})"}});
+    const Money before = money();
+    state()->payReturn("01");
+    for (int propIndex = 1; propIndex <= 5; ++propIndex) EXPECT_EQ(prop(propIndex), propIndex) << propIndex;
+    const Money stored = storedMoney();
+    EXPECT_EQ(stored.coins, before.coins + 100);
+    EXPECT_EQ(stored.diamonds, before.diamonds + 7);
+    EXPECT_EQ(prop(4), 4) << "saved with the money";
+    EXPECT_EQ(prop(5), 5);
+}
+
 TEST_F(PayReturn, DeclineFlowsContinueOnlyTheRun) {
     struct Case {
         const char* code;

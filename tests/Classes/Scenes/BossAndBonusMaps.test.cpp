@@ -234,6 +234,7 @@ TEST_F(BossAndBonusMaps, TheBossComesInAtItsScreenPlaceHoweverFarTheLayerScrolle
         EXPECT_EQ(runner->getState(), PState::Fly);
         EXPECT_EQ(flashes(), flashesBefore + 1);
         EXPECT_EQ(layer->request(1), (std::vector<std::string>{"Maps/boss001.tmx"}));
+        ASSERT_EQ(layer->getLaidMaps().size(), 1u);
         EXPECT_EQ(layer->getLaidMaps()[0]->getPositionX(), -layerX) << "at the screen's left edge";
         stepFrames(121);
         EXPECT_EQ(flashes(), flashesBefore) << "the flash fades out in 2 s and goes";

@@ -119,6 +119,7 @@ TEST_F(BridgesAndClearing, ClearingDropsBridgePiecesAndMapsAtTheirOwnEdges) {
     layer->generateBridges();
     ASSERT_EQ(layer->getBridgePieces().size(), 3u);  // at x, x - 32 and x + 32
     layer->generateMap("Maps/start11.tmx");
+    ASSERT_FALSE(layer->getLaidMaps().empty());
     const float mapWidth = layer->getLaidMaps()[0]->getContentSize().width;
 
     // A piece counts from its x (its centre) plus its width.

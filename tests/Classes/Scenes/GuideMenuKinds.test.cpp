@@ -149,6 +149,7 @@ TEST_F(GuideMenuKinds, NearTheWindowsEdgeBubbleAndFingerGoToTheAnchorsOtherSideF
         screen->addChild(overlay, 125);
         engine::Node* bubble = overlay->getBubble();
         EXPECT_EQ(bubble->getPosition(), c.bubble);
+        ASSERT_FALSE(bubble->getChildren().empty());
         EXPECT_EQ(bubble->getChildren()[0]->isFlippedX(), c.bubbleMirrored);
         EXPECT_EQ(bubble->getChildren()[0]->isFlippedY(), c.bubbleFlipped);
         const engine::Size box = bubble->getContentSize();

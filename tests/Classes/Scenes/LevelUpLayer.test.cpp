@@ -83,6 +83,7 @@ TEST_F(LevelUp, ALevelIsPaidInCoinsOrSendsThePlayerForMore) {
         EXPECT_EQ(money().diamonds, 50) << "a row with both prices is paid in coins";
         EXPECT_EQ(dialogs(), c.prompt ? std::vector<std::string>{text("message_2")} : std::vector<std::string>{});
         if (c.prompt) {
+            ASSERT_EQ(onScene<PopLayer>().size(), 1u);
             EXPECT_EQ(onScene<PopLayer>()[0]->getKind(), PopKind::ShopPrompt);
             continue;
         }

@@ -153,19 +153,40 @@ TEST_F(ModalFrame, EachLayerFindsItsOwnWidgetsWhenTwoShareALayout) {
     EXPECT_NE(first->findWidget("rebornScene_fh_0"), second->findWidget("rebornScene_fh_0"));
 }
 
-TEST_F(ModalFrame, TheEntranceHoldsUntilItsActionEnds) {
+TEST_F(ModalFrame, TheEntranceHoldsUntilItsActionEndsAndOneThatCannotPlayEndsAtOnce) {
     ProbeLayer* layer = ProbeLayer::create("UI/xinshou.json");
     ASSERT_NE(layer, nullptr);
     stage->addChild(layer);
     EXPECT_FALSE(layer->isEntering());
-    layer->playEntrance("xinshou");
+    int ends = 0;
+    layer->playEntrance("xinshou", [&ends] { ++ends; });
     EXPECT_TRUE(layer->isEntering());
     stepFrames(10);
     EXPECT_TRUE(layer->isEntering());
+    EXPECT_EQ(ends, 0);
     stepFrames(15);
     EXPECT_FALSE(layer->isEntering());
-    layer->playEntrance("no such action");
-    EXPECT_FALSE(layer->isEntering()) << "an action that cannot play holds nothing";
+    EXPECT_EQ(ends, 1);
+
+    // What waits for an entrance that cannot play is not left waiting.
+    struct Case {
+        const char* why;
+        const char* layout;
+        const char* action;
+    };
+    const Case cases[] = {{"no such action", "UI/xinshou.json", "no such action"},
+                          {"no layout", "UI/no such layout.json", "xinshou"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.why);
+        ProbeLayer* other = ProbeLayer::create(c.layout);
+        ASSERT_NE(other, nullptr);
+        ends = 0;
+        other->playEntrance(c.action, [&ends] { ++ends; });
+        EXPECT_FALSE(other->isEntering());
+        EXPECT_EQ(ends, 1);
+        stepFrames(30);
+        EXPECT_EQ(ends, 1) << "and only once";
+    }
 }
 
 }  // namespace

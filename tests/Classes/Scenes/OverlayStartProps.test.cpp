@@ -24,9 +24,13 @@ protected:
         db()->setPropNumByIndex(2, dash1500);
     }
     engine::Node* button(int tag) { return director().getRunningScene()->getChildByTag(tag); }
+    /// The offer's button, or null when the offer or its layout is not there.
     engine::ui::Button* pressable(int tag) {
-        engine::Node* container = button(tag)->getChildren()[0]->getChildByName("gameScene_cengrongqi_0");
-        return dynamic_cast<engine::ui::Button*>(container->getChildByName("gameScene_daojuanniu_0"));
+        engine::Node* offer = button(tag);
+        if (!offer || offer->getChildren().empty()) return nullptr;
+        engine::Node* container = offer->getChildren()[0]->getChildByName("gameScene_cengrongqi_0");
+        return container ? dynamic_cast<engine::ui::Button*>(container->getChildByName("gameScene_daojuanniu_0"))
+                         : nullptr;
     }
     int owned(int propIndex) {
         int count = 0;
@@ -58,10 +62,12 @@ TEST_F(StartProps, OwnedDashesBecomeButtonsBesideTheCentre) {
         if (c.show400) {
             EXPECT_FLOAT_EQ(button(kTag400)->getPositionX(), c.x400);
             EXPECT_EQ(button(kTag400)->getLocalZOrder(), 455);
+            ASSERT_NE(pressable(kTag400), nullptr);
             EXPECT_EQ(pressable(kTag400)->getTag(), 1);
         }
         if (c.show1500) {
             EXPECT_FLOAT_EQ(button(kTag1500)->getPositionX(), c.x1500);
+            ASSERT_NE(pressable(kTag1500), nullptr);
             EXPECT_EQ(pressable(kTag1500)->getTag(), 2);
         }
     }
@@ -108,7 +114,9 @@ TEST_F(StartProps, IconsFollowThePropIndex) {
         SCOPED_TRACE(c.propIndex);
         PropLayer* offer = PropLayer::create(c.propIndex);
         ASSERT_NE(offer, nullptr);
+        ASSERT_FALSE(offer->getChildren().empty());
         engine::Node* container = offer->getChildren()[0]->getChildByName("gameScene_cengrongqi_0");
+        ASSERT_NE(container, nullptr);
         auto* icon = dynamic_cast<engine::ui::ImageView*>(container->getChildByName("gameScene_feixingdaoju_0"));
         ASSERT_NE(icon, nullptr);
         EXPECT_EQ(icon->getPicture(), c.icon);  // 0 keeps the layout's own picture
@@ -120,6 +128,7 @@ TEST_F(StartProps, ATapFiresOneDashAndTakesBothButtons) {
     own(2 - owned(1), 1 - owned(2));
     layer->showProps(0);
     stepFrames(1);
+    ASSERT_NE(pressable(kTag1500), nullptr);
     const engine::Vec2 at = centreOf(pressable(kTag1500));
     input().touchBegan(1, at);
     EXPECT_EQ(state()->startPropChosen, -1) << "a press fires nothing";
@@ -136,6 +145,7 @@ TEST_F(StartProps, ATapFiresOneDashAndTakesBothButtons) {
     // A later offer in the same run fires nothing.
     layer->showProps(0);
     stepFrames(1);
+    ASSERT_NE(pressable(kTag400), nullptr);
     tap(centreOf(pressable(kTag400)));
     EXPECT_EQ(state()->startPropChosen, 2);
     EXPECT_EQ(owned(1), 2);

@@ -95,6 +95,27 @@ TEST_F(PopDialog, EachKindShowsItsTextAndCaptionsWhereTheLayoutSays) {
     }
 }
 
+TEST_F(PopDialog, ALongTextBreaksIntoLinesThatStayOnItsPlate) {
+    struct Case {
+        int kind;
+        const char* plate;
+    };
+    const Case cases[] = {{PopKind::Message, "rebornScene_di_2"}, {PopKind::ShopPrompt, "rebornScene_di_0"}};
+    const std::string texts[] = {text("props_full_1"), text("props_full_1") + text("props_full_1")};
+    constexpr float kMargin = 10;  // points
+    for (const Case& c : cases) {
+        for (const std::string& message : texts) {
+            SCOPED_TRACE(testing::Message() << "kind " << c.kind << ": " << message);
+            PopLayer* dialog = show(message, c.kind);
+            ASSERT_NE(dialog, nullptr);
+            engine::ui::Widget* plate = widget(dialog, c.plate);
+            ASSERT_NE(plate, nullptr);
+            EXPECT_TRUE(standsOnPlate(labelIn(plate->getParent(), message), plate, kMargin));
+            dialog->removeFromParent();
+        }
+    }
+}
+
 TEST_F(PopDialog, ReturnPostsTheGiftNotificationAndClosesOnlyTheTopmost) {
     int posts = 0;
     countPosts("notification_show_gift", posts);

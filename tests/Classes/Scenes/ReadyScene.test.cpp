@@ -315,7 +315,13 @@ TEST_F(Lobby, WithoutItsPanelsTheLobbyStillLeavesAWayOn) {
     db()->setSelectRoleByIndex(1, 110004);
     ReadyScene* lobby = open();
     ASSERT_NE(lobby, nullptr);
-    EXPECT_EQ(lobby->getRolePanel(), nullptr);
+    engine::ui::Widget* spare = lobby->getRolePanel();
+    ASSERT_NE(spare, nullptr) << "the team panel's frame with its two ways on";
+    std::vector<std::string> buttons;
+    for (engine::Node* child : spare->getChildren()) {
+        if (dynamic_cast<engine::ui::Button*>(child)) buttons.push_back(child->getName());
+    }
+    EXPECT_EQ(buttons, (std::vector<std::string>{"Button_26", "Button_26_0"}));
     EXPECT_EQ(state()->coinBonusTotal, 5) << "the run still gets the team's bonus";
     tapOn(widget(lobby, "Button_sweet"));
     stepFrames(1);

@@ -130,6 +130,7 @@ TEST_F(RoleCards, PurchasesPayWhatTheCardShowsOrSendThePlayerForMore) {
             EXPECT_EQ(level(c.role), 1) << "the purchase is stored";
         }
         if (!c.dialogs.empty()) {
+            ASSERT_EQ(onScene<PopLayer>().size(), 1u);
             PopLayer* prompt = onScene<PopLayer>()[0];
             EXPECT_EQ(prompt->getKind(), PopKind::ShopPrompt);
             EXPECT_EQ(prompt->getLocalZOrder(), 300);
@@ -223,11 +224,13 @@ TEST_F(RoleCards, TheFirstTapOnTheTortoiseOrReindeerAfterEachBuildPresentsItsPac
         tapAction(c.role);
         EXPECT_EQ(offers(), std::vector<int>{c.offer});
         EXPECT_EQ(level(c.role), -1) << "no purchase on that tap";
+        ASSERT_EQ(onScene<OfferLayer>().size(), 1u);
         onScene<OfferLayer>()[0]->decline();
         tapOn(WidgetSearch::seekWidgetByTag(screen(), SelectScene::kPetTab));
         tapOn(WidgetSearch::seekWidgetByTag(screen(), SelectScene::kRoleTab));
         tapAction(c.role);
         EXPECT_EQ(offers(), std::vector<int>{c.offer}) << "a new build offers it again";
+        ASSERT_EQ(onScene<OfferLayer>().size(), 1u);
         onScene<OfferLayer>()[0]->decline();
         tapAction(c.role);
         EXPECT_EQ(level(c.role), 1);

@@ -181,6 +181,7 @@ TEST_F(Shop, OnlyTheFirstKeyReleaseActs) {
 TEST_F(Shop, TheSceneRecordsTheLiveShopUntilItGoes) {
     engine::Scene* scene = ShopScene::scene(ShopScene::kPackagesPanel, 0);
     ASSERT_NE(scene, nullptr);
+    ASSERT_FALSE(scene->getChildren().empty());
     ShopScene* layer = dynamic_cast<ShopScene*>(scene->getChildren()[0]);
     EXPECT_EQ(state()->liveShopScene, layer);
     EXPECT_EQ(layer->getReturnTo(), 0);

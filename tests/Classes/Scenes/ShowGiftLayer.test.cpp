@@ -15,6 +15,7 @@
 #include "engine/ui/ImageView.h"
 #include "engine/ui/WidgetSearch.h"
 #include "tests/support/DrawFixture.h"
+#include "tests/support/Labels.h"
 
 namespace {
 
@@ -67,6 +68,7 @@ protected:
 };
 
 TEST_F(PrizeCard, EveryRowOfTheTableIsGrantedSavedAndShown) {
+    constexpr float kPlateMargin = 10;  // points from a name to each end of its plate
     for (int row = 1; row <= Scoller::kTableRows; ++row) {
         SCOPED_TRACE(row);
         GiftData gift;
@@ -111,7 +113,9 @@ TEST_F(PrizeCard, EveryRowOfTheTableIsGrantedSavedAndShown) {
             EXPECT_NE(labelShowing(card->getCardFront(), "x" + std::to_string(gift.number)), nullptr) << "the count";
         }
         EXPECT_FALSE(name.empty());
-        EXPECT_NE(labelShowing(card->getCardFront(), name), nullptr) << "the name " << name;
+        engine::Label* nameLabel = labelShowing(card->getCardFront(), name);
+        ASSERT_NE(nameLabel, nullptr) << "the name " << name;
+        EXPECT_TRUE(standsOnPlate(nameLabel, seek(card->getCardFront(), "petgetContent_mz"), kPlateMargin));
         card->removeFromParent();
         stepFrames(1);
     }

@@ -11,6 +11,7 @@
 #include "Scenes/ShopScene.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/ListView.h"
+#include "tests/support/Labels.h"
 #include "tests/support/ResourcesWithout.h"
 #include "tests/support/TeamScreenFixture.h"
 
@@ -145,6 +146,7 @@ TEST_F(TeamScreen, TheBackButtonLeavesOnceAndNeedsAFirstRunner) {
     tapOn(frameButton(SelectScene::kBackTag));
     EXPECT_EQ(dialogs(), std::vector<std::string>{text("nomember_1")});
     EXPECT_EQ(state()->liveReadyScene, nullptr);
+    ASSERT_EQ(onScene<PopLayer>().size(), 1u);
     onScene<PopLayer>()[0]->removeFromParent();
 
     setTeam({110001, -1, -1});
@@ -276,6 +278,27 @@ TEST_F(TeamScreen, WithoutACardLayoutTheTabShowsNoCardsAndTheWayBackStays) {
         keyBack();
         stepFrames(1);
         EXPECT_NE(runningScreen<ReadyScene>(), nullptr);
+    }
+}
+
+TEST_F(TeamScreen, TheClosingCardsTitlesStayOnTheirPlates) {
+    struct Case {
+        int tab;
+        const char* holder;
+        const char* plate;
+        const char* title;
+    };
+    const Case cases[] = {{SelectScene::kRoleTab, "roleSceneContent2_di", "roleSceneContent2_mingzi", "more_roles_1"},
+                          {SelectScene::kPetTab, "roleSceneContent_dib", "roleSceneContent_mingzi", "more_pets_1"}};
+    constexpr float kMargin = 8;  // points from the title to each end of its plate
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.title);
+        SelectScene* team = open(c.tab);
+        ASSERT_FALSE(team->getCardList()->getItems().empty());
+        engine::ui::Widget* holder =
+            engine::ui::WidgetSearch::seekWidgetByName(team->getCardList()->getItems().back(), c.holder);
+        ASSERT_NE(holder, nullptr);
+        EXPECT_TRUE(standsOnPlate(labelIn(holder, text(c.title)), holder->getChildByName(c.plate), kMargin));
     }
 }
 

@@ -158,6 +158,7 @@ TEST_F(TutorialProgression, EachMenuStepShowsStoresAndSendsItsRowAndItsTapLeadsT
 
     // The reward card of the guided run opens the lobby at step 1.
     stage->addChild(GuideGiftLayer::create(0, 0), PopLayer::kRewardCardZ);
+    ASSERT_EQ(childrenOf<GuideGiftLayer>(stage).size(), 1u);
     tapOn(engine::ui::WidgetSearch::seekWidgetByName(childrenOf<GuideGiftLayer>(stage)[0]->getLayoutRoot(),
                                                      "rebornScene_continue"));
     stepFrames(1);

@@ -13,6 +13,7 @@
 #include "engine/armature/ArmatureDataCache.h"
 #include "engine/base/Ref.h"
 #include "engine/render/NineSliceSprite.h"
+#include "engine/render/SpriteFrameCache.h"
 #include "engine/render/TextureCache.h"
 #include "engine/ui/Widget.h"
 #include "tests/support/HeadlessRenderer.h"
@@ -147,6 +148,8 @@ TEST_F(Title, LeavingUnloadsTheCover) {
 TEST_F(Title, OnceTheEntranceIsOverTheLobbysPicturesAreReadAhead) {
     auto* textures = engine::TextureCache::getInstance();
     textures->removeAllTextures();
+    // A sheet an earlier test read would not be read again, nor its picture.
+    engine::SpriteFrameCache::getInstance()->removeSpriteFrames();
     // The lobby's own, and those of the login gift and the land package offer that may greet the player there.
     const char* lobbyPictures[] = {"UI/UI/rankingScene_bj.png", "UI/UI/ready_tl_di.png", "UI/UI/ready_js_di.png",
                                    "UI/UI/readyPanel_ban.png", "pictures/RolePhotos.png", "pictures/GameProps.png",

@@ -36,6 +36,27 @@ void writeSilentWav(const fs::path& path, uint32_t samples) {
     out.write(silence.data(), silence.size());
 }
 
+// While it lives, SDL's audio thread mixes nothing more: a sound started stays started
+// however slow the machine is (this thread's calls into the mixer still go through).
+class HeldMixer {
+public:
+    HeldMixer() {
+        for (SDL_AudioDeviceID id = 1; id < 64 && !device_; ++id) {
+            if (SDL_GetAudioDeviceStatus(id) != SDL_AUDIO_STOPPED) device_ = id;
+        }
+        if (device_) SDL_LockAudioDevice(device_);
+    }
+    ~HeldMixer() {
+        if (device_) SDL_UnlockAudioDevice(device_);
+    }
+    HeldMixer(const HeldMixer&) = delete;
+    HeldMixer& operator=(const HeldMixer&) = delete;
+    bool holds() const { return device_ != 0; }
+
+private:
+    SDL_AudioDeviceID device_ = 0;
+};
+
 // SDL's "disk" driver is a real device that writes to a file: it exercises the
 // mixer path without sound hardware. Where SDL lacks it the test is skipped.
 class MixerBackendTest : public testing::Test {
@@ -61,6 +82,8 @@ protected:
 };
 
 TEST_F(MixerBackendTest, PlaysMusicAndEffectsFromRealFiles) {
+    const HeldMixer held;
+    ASSERT_TRUE(held.holds()) << "no open audio device";
     ASSERT_TRUE(backend_->playMusic(beep(), true));
     EXPECT_TRUE(backend_->isMusicPlaying());
     backend_->pauseMusic();
@@ -72,7 +95,7 @@ TEST_F(MixerBackendTest, PlaysMusicAndEffectsFromRealFiles) {
     backend_->resumeMusic();
     EXPECT_FALSE(backend_->isMusicPlaying());
 
-    // Mixer channels show which effects still sound (the one-second beep outlasts the test).
+    // Mixer channels show which effects still sound (held still, the one-second beep never ends here).
     EXPECT_TRUE(backend_->playEffect(7, beep(), true, -0.5f, 0.8f));
     EXPECT_TRUE(backend_->playEffect(8, beep(), false, 0, 1));
     EXPECT_EQ(Mix_Playing(-1), 2);
@@ -81,6 +104,9 @@ TEST_F(MixerBackendTest, PlaysMusicAndEffectsFromRealFiles) {
     backend_->stopEffect(7);
     backend_->stopEffect(12345);
     EXPECT_EQ(Mix_Playing(-1), 1) << "unknown ids stop nothing";
+    // The mixer marks a paused channel with SDL's tick count, which is 0 during the first
+    // millisecond after SDL started: a pause then would not show as one.
+    while (SDL_GetTicks() == 0) SDL_Delay(1);
     backend_->pauseAllEffects();
     EXPECT_EQ(Mix_Paused(-1), 1);
     backend_->resumeAllEffects();

@@ -75,7 +75,7 @@ TEST_F(LayoutActionsTest, StoppedReplacedReleasedOrLoopingActionsNeverCallBack) 
         {"stopped midway", "fade", [](ActionPlayer& p) { p.stopAction(kFile, "fade"); }, 100},
         {"released midway", "fade", [](ActionPlayer& p) { p.releaseActions(kFile); }, 100},
         {"replayed midway (only the new play calls back)", "fade",
-         [](ActionPlayer& p) { p.playAction(kFile, "fade"); }, 300},
+         [](ActionPlayer& p) { EXPECT_TRUE(p.playAction(kFile, "fade")); }, 300},
         {"looping", "blink", [](ActionPlayer&) {}, 5},
     };
     for (const Case& c : cases) {
@@ -100,7 +100,9 @@ TEST_F(LayoutActionsTest, StoppedReplacedReleasedOrLoopingActionsNeverCallBack) 
 TEST_F(LayoutActionsTest, CallbackMayReplayTheAction) {
     int calls = 0;
     std::function<void()> again = [&] {
-        if (++calls < 3) player().playAction(kFile, "fade", again);
+        if (++calls < 3) {
+            EXPECT_TRUE(player().playAction(kFile, "fade", again));
+        }
     };
     ASSERT_TRUE(player().playAction(kFile, "fade", again));
     stepFrames(200);
