@@ -1,8 +1,8 @@
 #pragma once
 
-// The game's own set-up without a window, for the benchmarks that play its scenes:
-// silent audio, the player's data in `dataFolder`, the packaged resources, and a
-// headless surface at the design size with the director set as the game sets it.
+// The game's own set-up, for the benchmarks that play its scenes: silent audio, the
+// player's data in `dataFolder`, the packaged resources, and a surface at the design
+// size (headless, or a window) with the director set as the game sets it.
 
 #include <cstdlib>
 #include <string>
@@ -13,13 +13,13 @@
 #include "engine/storage/FileUtils.h"
 #include "engine/storage/UserSettings.h"
 
-/// Null when no headless surface can be opened.
-inline engine::Surface* openHeadlessGame(const std::string& dataFolder) {
+/// Null when the surface cannot be opened. A window needs a display (e.g. xvfb-run).
+inline engine::Surface* openGame(const std::string& dataFolder, bool headless) {
     setenv("SDL_AUDIODRIVER", "dummy", 0);
     engine::UserSettings::setDataDirectory(dataFolder);
     engine::FileUtils::getInstance()->setResourceRoot(ANIMALRUN_SOURCE_DIR "/Resources");
     engine::SurfaceOptions options;
-    options.headless = true;
+    options.headless = headless;
     options.width = static_cast<int>(GameApp::kDesignWidth);
     options.height = static_cast<int>(GameApp::kDesignHeight);
     engine::Surface* surface = engine::Surface::open(options);
@@ -29,3 +29,6 @@ inline engine::Surface* openHeadlessGame(const std::string& dataFolder) {
     director->setAnimationInterval(GameApp::kFrameInterval);
     return surface;
 }
+
+/// Null when no headless surface can be opened.
+inline engine::Surface* openHeadlessGame(const std::string& dataFolder) { return openGame(dataFolder, true); }

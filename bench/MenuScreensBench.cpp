@@ -2,10 +2,16 @@
 // for the screen (building its scene included) to the end of its first drawn frame,
 // with the pictures still to be read ("cold") and already read ("warm", as when the
 // lobby comes back from a run); the lobby opened by the title's tap, as a player opens
-// it; then the lobby's own frames while its animations and the sweet timer run.
+// it; then the lobby's own frames while its animations and the sweet timer run, headless
+// and in a window (under a display, e.g. xvfb-run -a build/bench/benchmarks; without
+// one SDL's offscreen driver stands in).
 #include <benchmark/benchmark.h>
 
+#include <SDL2/SDL.h>
+#include <time.h>
+
 #include <functional>
+#include <string>
 #include <vector>
 
 #include "Data/DBManager.h"
@@ -17,6 +23,7 @@
 #include "bench/Timings.h"
 #include "engine/app/Surface.h"
 #include "engine/input/EventDispatcher.h"
+#include "engine/render/SdlRenderer.h"
 #include "engine/render/TextureCache.h"
 #include "engine/scene/Director.h"
 #include "tests/support/TempFolder.h"
@@ -39,8 +46,8 @@ constexpr int kSweetsAfterARun = 4;            // the sweet timer counts
 /// team is full and who has a pet: the lobby at its busiest.
 class MenuSession {
 public:
-    MenuSession() {
-        surface = openHeadlessGame(dataFolder.path());
+    explicit MenuSession(bool headless = true) {
+        surface = openGame(dataFolder.path(), headless);
         GameClock::setSource([] { return kFixedClock; });
 
         GlobalData::getInstance()->guideStep = kTutorialFinished;
@@ -161,5 +168,39 @@ void BM_LobbyFrames(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_LobbyFrames)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+double processCpuSeconds() {
+    timespec now{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
+}
+
+/// The lobby's frames in a window, back to back: the process's CPU time a frame (a GL
+/// driver that rasterises on the CPU draws in threads of its own) and what that costs
+/// at 60 frames a second. Argument 0: the renderer the window chooses; 1: SDL's
+/// OpenGL renderer, asked for by name, for comparison. The label names the renderer.
+void BM_LobbyWindowFrames(benchmark::State& state) {
+    const bool askForOpenGl = state.range(0) == 1;
+    if (askForOpenGl) SDL_SetHint(SDL_HINT_RENDER_DRIVER, "opengl");
+    for (auto _ : state) {
+        MenuSession session(false);
+        if (!session.isReady()) {
+            state.SkipWithError("no window could be opened");
+            break;
+        }
+        session.switchTo([] { return ReadyScene::scene(); });
+        engine::Director* director = engine::Director::getInstance();
+        const double start = processCpuSeconds();
+        for (int i = 0; i < kLobbyFrames; ++i) director->drawFrame();
+        const double cpuPerFrame = (processCpuSeconds() - start) / kLobbyFrames;
+        state.counters["cpu_ms_per_frame"] = cpuPerFrame * 1000;
+        state.counters["cores_at_60fps"] = cpuPerFrame * 60;
+        SDL_RendererInfo info{};
+        SDL_GetRendererInfo(engine::Surface::getCurrent()->getRenderer()->getSdlRenderer(), &info);
+        state.SetLabel(info.name ? info.name : "");
+    }
+    if (askForOpenGl) SDL_ResetHint(SDL_HINT_RENDER_DRIVER);
+}
+BENCHMARK(BM_LobbyWindowFrames)->Arg(0)->Arg(1)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace

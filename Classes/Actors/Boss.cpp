@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "Data/GlobalData.h"
-#include "Scenes/GameLayer.h"
+#include "Scenes/RunWorld.h"
 #include "Services/RandNum.h"
 #include "Services/RandomSource.h"
 #include "engine/actions/Actions.h"
@@ -106,7 +106,7 @@ void Boss::update(float dt) {
             unscheduleUpdate();
             const engine::Vec2 at = getPosition();
             // The layer outlives this call; the boss may not outlive its removal.
-            engine::RefPtr<GameLayer> layer(gameLayer());
+            engine::RefPtr<RunWorld> layer(runWorld());
             if (layer) layer->bossDeadGift(at);
             removeFromParent();
             return;
@@ -147,7 +147,7 @@ float Boss::drawHeight() {
 }
 
 void Boss::spawnBombPickup(bool withMarker) {
-    GameLayer* layer = gameLayer();
+    RunWorld* layer = runWorld();
     if (!layer) return;
     const engine::Vec2 at(getPositionX() + kBombAheadShare * screenWidth(), drawHeight());
     layer->createFlyMonsters(Monster::BombPickup, at);
@@ -155,7 +155,7 @@ void Boss::spawnBombPickup(bool withMarker) {
 }
 
 void Boss::holdScreenPlace() {
-    const GameLayer* layer = gameLayer();
+    const RunWorld* layer = runWorld();
     const float layerX = layer ? layer->getPositionX() : 0;
     setPositionX(kScreenShare * screenWidth() - layerX);
 }
@@ -171,8 +171,8 @@ void Boss::logicJumpDown() {
     fallSpeed = std::min(fallSpeed + kFallGravity, kFallSpeedMax);
     landingProbe->setContentSize(getContentSize());
     landingProbe->setPosition(getPositionX(), getPositionY() - kProbeDrop);
-    GameLayer* layer = gameLayer();
-    if (layer && layer->examCollision(CourseGround::kFeet, landingProbe.get())) {
+    RunWorld* layer = runWorld();
+    if (layer && layer->examCollision(RunWorld::kFeet, landingProbe.get())) {
         bossState = BState::Running;
         fallSpeed = 0;
     }
@@ -207,7 +207,7 @@ void Boss::logicAttack() {
 }
 
 void Boss::getRandomBullts() {
-    GameLayer* layer = gameLayer();
+    RunWorld* layer = runWorld();
     if (!layer) return;
     const float x = kBulletShare * screenWidth() - layer->getPositionX();
     layer->createFlyMonsters(Monster::Ghost, engine::Vec2(x, drawHeight()));
@@ -231,7 +231,7 @@ void Boss::logicEscape() {
     if (circleStep <= kCircleEnd) {
         circleStep += circleStep < kCircleFastFrom ? 2 : 3;
         const float angle = static_cast<float>(circleStep) * kRadiansPerUnit;
-        const GameLayer* layer = gameLayer();
+        const RunWorld* layer = runWorld();
         const float layerX = layer ? layer->getPositionX() : 0;
         circleCentreX = kScreenShare * screenWidth() - layerX - kCircleCentreBack;
         setPosition(circleCentreX + kCircleRadius * std::cos(angle), circleBaseY + kCircleRadius * std::sin(angle));
@@ -250,7 +250,7 @@ void Boss::logicEscapeCallBack() {
     if (removedSelf) return;
     removedSelf = true;
     unscheduleUpdate();
-    engine::RefPtr<GameLayer> layer(gameLayer());
+    engine::RefPtr<RunWorld> layer(runWorld());
     removeFromParent();
     // The boss may be gone now: only the layer is used from here on.
     if (layer) layer->levelBossMap();
@@ -273,7 +273,7 @@ void Boss::BombForBoss() {
     bossState = BState::Dead;
     isDead = true;
     deadTime = 0;
-    if (GameLayer* layer = gameLayer()) layer->removeMonsters(kClearShare * screenWidth());
+    if (RunWorld* layer = runWorld()) layer->removeMonsters(kClearShare * screenWidth());
     explosion = engine::Armature::create("bomb_boss");
     if (explosion) {
         explosion->setAnchorPoint(kExplosionAnchor);

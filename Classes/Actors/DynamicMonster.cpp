@@ -4,7 +4,7 @@
 #include <cstdio>
 
 #include "Actors/Boss.h"
-#include "Scenes/GameLayer.h"
+#include "Scenes/RunWorld.h"
 #include "Services/RandomSource.h"
 #include "engine/actions/Actions.h"
 #include "engine/render/Label.h"
@@ -174,7 +174,7 @@ void DynamicMonster::onEnter() {
 void DynamicMonster::enterAsTeamPickup() {
     // Only the tutorial lifts a pickup out of the game layer into the scene; each
     // move makes it enter again.
-    if (!dynamic_cast<GameLayer*>(getParent())) {
+    if (!RunWorld::holding(*this)) {
         reentered = true;
         return;
     }
@@ -243,7 +243,7 @@ void DynamicMonster::update(float dt) {
 
 void DynamicMonster::stepGhost() {
     ghostSpeed = kGhostSpeed;
-    const GameLayer* layer = gameLayer();
+    const RunWorld* layer = runWorld();
     const float speed = runnerSpeed();
     if (layer && !layer->roleIsinBossMap() && speed > 0) {
         const float ahead = bulletPoint.x - runnerX();
@@ -257,7 +257,7 @@ void DynamicMonster::stepGhost() {
 }
 
 void DynamicMonster::stepLabel() {
-    const GameLayer* layer = gameLayer();
+    const RunWorld* layer = runWorld();
     if (layer && layer->isRunPaused()) return;
     if (labelFrames >= kLabelFrames) {
         removeSelf();
@@ -277,7 +277,7 @@ void DynamicMonster::stepArrow(float dt) {
 }
 
 Monster* DynamicMonster::findBoss() const {
-    GameLayer* layer = gameLayer();
+    RunWorld* layer = runWorld();
     if (!layer) return nullptr;
     auto* boss = dynamic_cast<Monster*>(layer->getChildByTag(::Boss::kLayerTag));
     return boss && boss->getMonsterType() == Boss ? boss : nullptr;
@@ -323,8 +323,8 @@ void DynamicMonster::stepBomb() {
 }
 
 void DynamicMonster::stepBounce() {
-    GameLayer* layer = gameLayer();
-    if (layer && layer->examCollision(CourseGround::kFeet, this)) {
+    RunWorld* layer = runWorld();
+    if (layer && layer->examCollision(RunWorld::kFeet, this)) {
         bounceSpeedY = -kBounceKeep * bounceSpeedY;
         const int truncated = static_cast<int>(bounceSpeedY);
         if (truncated >= -kBounceRest && truncated <= kBounceRest) bounceSpeedY = 0;

@@ -3,8 +3,7 @@
 #include <cmath>
 
 #include "Data/DBManager.h"
-#include "Scenes/GameLayer.h"
-#include "Scenes/GameScene.h"
+#include "Scenes/RunWorld.h"
 #include "Scenes/RunRules.h"
 #include "Services/RandomSource.h"
 #include "engine/actions/Actions.h"
@@ -85,18 +84,17 @@ void Monster::onExit() {
     isMagnet = false;
 }
 
-GameLayer* Monster::gameLayer() const {
-    if (auto* layer = dynamic_cast<GameLayer*>(getParent())) return layer;
-    return GameScene::shareGameLayer();
+RunWorld* Monster::runWorld() const {
+    return RunWorld::around(*this);
 }
 
 float Monster::runnerSpeed() const {
-    const GameLayer* layer = gameLayer();
+    const RunWorld* layer = runWorld();
     return static_cast<float>(layer ? layer->getScrollSpeed() : run_rules::kStartSpeed);
 }
 
 float Monster::runnerX() const {
-    const GameLayer* layer = gameLayer();
+    const RunWorld* layer = runWorld();
     return layer ? layer->getRunnerX() : 0;
 }
 
@@ -129,7 +127,7 @@ void Monster::updateMagnetAction() {
 
 void Monster::beMagnetedToRole(float dt) {
     if (paused) return;
-    const GameLayer* layer = gameLayer();
+    const RunWorld* layer = runWorld();
     if (!layer) return;
     magnetClock += kMagnetClockRate * dt;
     const engine::Vec2 target = layer->getMagnetTarget();
@@ -156,8 +154,8 @@ void Monster::startGiftBurst() {
 
 void Monster::giftBoomAction(float) {
     if (paused) return;
-    GameLayer* layer = gameLayer();
-    if (layer && layer->examCollision(CourseGround::kFeet, this)) {
+    RunWorld* layer = runWorld();
+    if (layer && layer->examCollision(RunWorld::kFeet, this)) {
         const double share = static_cast<double>(RandomSource::next()) / kRandomRange * kLandingRiseShare;
         const float rise = static_cast<float>(share) * engine::Director::getInstance()->getWinSize().height;
         runAction(engine::Sequence::create(engine::MoveBy::create(kLandingRiseSeconds, engine::Vec2(0, rise)),
@@ -181,7 +179,7 @@ void Monster::setSpeedX(float) {
     if (paused) return;
     if (monsterType == TeamPickup) {
         engine::UserSettings* settings = engine::UserSettings::getInstance();
-        GameLayer* layer = gameLayer();
+        RunWorld* layer = runWorld();
         if (layer && getPositionX() - runnerX() <= kTeamGuideReach &&
             settings->getBoolForKey(kTeamGuideSetting, true)) {
             const float guideX = runnerX() + layer->getRunnerWidth() + kTeamGuideAhead;

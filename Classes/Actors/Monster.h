@@ -5,7 +5,7 @@
 namespace engine {
 class Armature;
 }
-class GameLayer;
+class RunWorld;
 
 /// Base of every run object other than the runner and the pet: coins, sweets,
 /// props, hazards, monsters, bullets, labels, effects, blocks, markers, the boss.
@@ -119,9 +119,9 @@ public:
 protected:
     explicit Monster(M_Type type);
 
-    /// The game layer the object lives in: its parent, or the live run's layer while
+    /// The run world the object lives in: its parent, or the live run's world while
     /// the tutorial has lifted the object into the scene. Null outside a run.
-    GameLayer* gameLayer() const;
+    RunWorld* runWorld() const;
     /// The runner's speed in points per frame (the start speed outside a run).
     float runnerSpeed() const;
     /// The runner's x in layer coordinates (0 outside a run).

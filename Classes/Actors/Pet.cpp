@@ -5,8 +5,7 @@
 #include "Actors/Monster.h"
 #include "Actors/Role.h"
 #include "Data/DBManager.h"
-#include "Scenes/GameLayer.h"
-#include "Scenes/GameScene.h"
+#include "Scenes/RunWorld.h"
 #include "engine/armature/ArmatureDataCache.h"
 #include "engine/particles/ParticleSystem.h"
 #include "engine/scene/Director.h"
@@ -73,15 +72,14 @@ void Pet::onEnter() {
     if (bodyAnimation) bodyAnimation->play("run");
 }
 
-GameLayer* Pet::gameLayer() const {
+RunWorld* Pet::runWorld() const {
     // While the tutorial lifts the pet into the scene, the run's layer still drives it.
-    if (auto* layer = dynamic_cast<GameLayer*>(getParent())) return layer;
-    return GameScene::shareGameLayer();
+    return RunWorld::around(*this);
 }
 
 void Pet::update(float dt) {
     if (allPropsActive) examPetCollisionWithProps();
-    GameLayer* layer = gameLayer();
+    RunWorld* layer = runWorld();
     const Role* runner = layer ? layer->getRole() : nullptr;
     if (runner) {
         const engine::Vec2 at = runner->getPosition();
@@ -149,7 +147,7 @@ void Pet::showEffects(bool shown) {
 }
 
 void Pet::petFlyToRoleHead(float dt) {
-    GameLayer* layer = gameLayer();
+    RunWorld* layer = runWorld();
     const Role* runner = layer ? layer->getRole() : nullptr;
     if (!runner) return;
     const engine::Vec2 at = runner->getPosition();
@@ -183,7 +181,7 @@ void Pet::petFlyToRoleHead(float dt) {
 }
 
 void Pet::exeTheProp(PROPNUM action) {
-    GameLayer* layer = gameLayer();
+    RunWorld* layer = runWorld();
     switch (action) {
         case PROPNUM::ClearMonsters:
             if (!layer) return;
@@ -208,12 +206,12 @@ void Pet::exeTheProp(PROPNUM action) {
 }
 
 void Pet::examPetCollisionWithProps() {
-    GameLayer* layer = gameLayer();
+    RunWorld* layer = runWorld();
     if (Role* runner = layer ? layer->getRole() : nullptr) runner->collectPropsIn(getBoundingBox());
 }
 
 void Pet::drop(int kind, int count) {
-    GameLayer* layer = gameLayer();
+    RunWorld* layer = runWorld();
     if (!layer) return;
     for (int i = 0; i < count; ++i) layer->createFlyMonsters(kind, getPosition());
 }

@@ -9,7 +9,7 @@
 namespace engine {
 class ParticleSystem;
 }
-class GameLayer;
+class RunWorld;
 
 /// The runner's companion: it floats behind and above the current runner, bobbing
 /// while the runner is on the ground, and uses its one skill from the pet tables:
@@ -97,8 +97,9 @@ protected:
     /// Moves the two effects to the centre of the body.
     void centreEffects();
 
-    /// The layer the pet lives in: its parent, or the live run's layer while the pet is lifted; null outside a run.
-    GameLayer* gameLayer() const;
+    /// The run world the pet lives in: its parent, or the live run's world while the pet
+    /// is lifted; null outside a run.
+    RunWorld* runWorld() const;
 
     float bobPhase = 0;
     engine::Armature* bodyAnimation = nullptr;  ///< child of the pet

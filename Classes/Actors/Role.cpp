@@ -3,9 +3,7 @@
 #include "Actors/RoleLook.h"
 #include "Data/DBManager.h"
 #include "Data/GlobalData.h"
-#include "Scenes/GameLayer.h"
-#include "Scenes/GameScene.h"
-#include "Scenes/GameUILayer.h"
+#include "Scenes/RunWorld.h"
 #include "Services/SoundManager.h"
 #include "engine/actions/Actions.h"
 #include "engine/armature/Armature.h"
@@ -87,11 +85,11 @@ void Role::onEnter() {
     // A tutorial lift takes the runner off the layer and back: that is no new start.
     if (startDashDue && info.hasStartDash) setRoleState(PState::Fly, -1.0f);
     startDashDue = false;
-    if (GameUILayer* hud = GameScene::shareUILayer()) hud->setUpdateImageVisible(info.earlyBonus);
+    if (RunWorld* world = RunWorld::around(*this)) world->showEarlyBonusMark(info.earlyBonus);
 }
 
-GameLayer* Role::gameLayer() const {
-    return dynamic_cast<GameLayer*>(getParent());
+RunWorld* Role::runWorld() const {
+    return RunWorld::holding(*this);
 }
 
 engine::Rect Role::boundingBox() {
@@ -119,7 +117,7 @@ engine::Rect Role::boundingBox() {
 
 void Role::shakeLayer() {
     // A runner that lands again while giant must not add a second shake: the layer restarts its one.
-    if (GameLayer* layer = gameLayer()) layer->shakeWorld();
+    if (RunWorld* layer = runWorld()) layer->shakeWorld();
 }
 
 void Role::setRoleState(const PState& newState, const float& duration) {
@@ -132,7 +130,7 @@ void Role::setRoleState(const PState& newState, const float& duration) {
         return;
     }
     SoundManager* sound = SoundManager::sharedSoundManager();
-    GameLayer* layer = gameLayer();
+    RunWorld* layer = runWorld();
     if (state == PState::Floating) sound->playFlyOverSound(false);
     switch (newState) {
         case PState::Dead:
@@ -183,8 +181,8 @@ void Role::TouchBegan(bool slide) {
     }
     switch (state) {
         case PState::Slip: {
-            GameLayer* layer = gameLayer();
-            if (layer && layer->examCollision(CourseGround::kHead, this)) return;
+            RunWorld* layer = runWorld();
+            if (layer && layer->examCollision(RunWorld::kHead, this)) return;
             [[fallthrough]];
         }
         case PState::Running:

@@ -9,7 +9,7 @@
 namespace engine {
 class Armature;
 }
-class GameLayer;
+class RunWorld;
 class Monster;
 
 /// The runner under the player's control. It lives in the game layer's
@@ -144,21 +144,21 @@ protected:
     void shakeLayer();
     /// Thrown up at `share` of the jump speed (a spring or a stomp), moving at once.
     void throwUp(float share);
-    /// The pick-ups and the contacts act on this layer: the runner's own, or the live
+    /// The pick-ups and the contacts act on this world: the runner's own, or the live
     /// run's while the tutorial has lifted the runner.
-    GameLayer* contactLayer() const;
+    RunWorld* contactWorld() const;
     /// Score images and run score of a defeated monster.
-    void payDefeat(GameLayer& layer, const Monster& monster, bool explainFirst);
+    void payDefeat(RunWorld& layer, const Monster& monster, bool explainFirst);
     /// The bonus gauge's share of a sweet of `kind`.
-    void bonusGaugeStep(GameLayer& layer, int kind);
-    void takeGiantProp(GameLayer& layer);
+    void bonusGaugeStep(RunWorld& layer, int kind);
+    void takeGiantProp(RunWorld& layer);
     /// What the monster walk does with the entry it tested.
     enum class Contact { Keep, Unlist, Stop };
-    Contact touchMonster(GameLayer& layer, Monster* monster, const engine::Rect& box);
-    void kick(GameLayer& layer, Monster* monster);
+    Contact touchMonster(RunWorld& layer, Monster* monster, const engine::Rect& box);
+    void kick(RunWorld& layer, Monster* monster);
     void breakShield();
-    /// The game layer the runner runs on (its parent), or null.
-    GameLayer* gameLayer() const;
+    /// The run world the runner runs on (its parent), or null.
+    RunWorld* runWorld() const;
 
     bool deathFly = false;
     bool startFly = false;

@@ -9,9 +9,7 @@
 #include "Actors/Role.h"
 #include "Data/GlobalData.h"
 #include "Data/TaskManger.h"
-#include "Scenes/GameLayer.h"
-#include "Scenes/GameScene.h"
-#include "Scenes/GameUILayer.h"
+#include "Scenes/RunWorld.h"
 #include "Services/RandomSource.h"
 #include "Services/SoundManager.h"
 #include "engine/actions/Actions.h"
@@ -69,7 +67,7 @@ bool isSweet(int kind) {
 /// The runner's image and, with a pet, the pet's (plus `petExtra`); nothing for a
 /// base score of 0. `explainFirst`: while the score hint is due, the pet's image is
 /// the one the hint explains.
-void showScoreImages(GameLayer& layer, int score, const engine::Vec2& at, int petExtra, bool explainFirst) {
+void showScoreImages(RunWorld& layer, int score, const engine::Vec2& at, int petExtra, bool explainFirst) {
     if (score <= 0) return;
     const GlobalData* state = GlobalData::getInstance();
     layer.createScoreImage(static_cast<int>(score * (1 + state->roleScoreBonus / 100.0)),
@@ -89,20 +87,19 @@ void showScoreImages(GameLayer& layer, int score, const engine::Vec2& at, int pe
 
 }  // namespace
 
-GameLayer* Role::contactLayer() const {
-    if (GameLayer* layer = gameLayer()) return layer;
-    return GameScene::shareGameLayer();
+RunWorld* Role::contactWorld() const {
+    return RunWorld::around(*this);
 }
 
 void Role::examRoleCollisionWithProps() {
-    if (state == PState::Dead || !gameLayer()) return;
+    if (state == PState::Dead || !runWorld()) return;
     collectPropsIn(boundingBox());
 }
 
 void Role::collectPropsIn(const engine::Rect& box, int onlyKind) {
-    GameLayer* layer = contactLayer();
+    RunWorld* layer = contactWorld();
     if (!layer) return;
-    GameLayer::ActorList& props = layer->getPropsList();
+    RunWorld::ActorList& props = layer->getPropsList();
     for (auto it = props.begin(); it != props.end();) {
         Monster* prop = *it;
         const bool wanted = onlyKind < 0 || prop->getMonsterType() == onlyKind;
@@ -116,7 +113,7 @@ void Role::collectPropsIn(const engine::Rect& box, int onlyKind) {
 }
 
 void Role::processPropsCollisionwithRole(Monster* prop) {
-    GameLayer* layer = contactLayer();
+    RunWorld* layer = contactWorld();
     if (!prop || !layer) return;
     SoundManager* sound = SoundManager::sharedSoundManager();
     const int kind = prop->getMonsterType();
@@ -206,14 +203,14 @@ void Role::processPropsCollisionwithRole(Monster* prop) {
     paid();
 }
 
-void Role::takeGiantProp(GameLayer& layer) {
+void Role::takeGiantProp(RunWorld& layer) {
     invincibleTimer = 0;
     invincibleDuration = info.giantTime;
     becomeGiant(true);
     if (state == PState::Running) shakeLayer();
 }
 
-void Role::bonusGaugeStep(GameLayer& layer, int kind) {
+void Role::bonusGaugeStep(RunWorld& layer, int kind) {
     if (layer.isReadyForBonusMap() || deathFly) return;
     GlobalData* global = GlobalData::getInstance();
     if (kind == Monster::Sweet2 || kind == Monster::Sweet2Big) {
@@ -223,29 +220,28 @@ void Role::bonusGaugeStep(GameLayer& layer, int kind) {
     }
     global->runSweets += 1;
     const int goal = info.earlyBonus ? kGaugeFullEarly : kGaugeFull;
-    GameUILayer* hud = GameScene::shareUILayer();
     if (global->bonusProgress < goal) {
-        if (hud) hud->updateBnousProgress(global->bonusProgress);
+        layer.showBonusProgress(global->bonusProgress);
         return;
     }
     // A gauge filled during a start dash stays full until the next sweet after it.
     global->bonusProgress = goal;
-    if (hud) hud->updateBnousProgress(goal);
+    layer.showBonusProgress(goal);
     if (!startFly) layer.readyForBonusMap();
 }
 
 void Role::examRoleCollisionWithMonsters() {
-    GameLayer* layer = gameLayer();
+    RunWorld* layer = runWorld();
     if (state == PState::Dead || !layer) return;
     engine::Rect box = boundingBox();
     if (invincible || state == PState::Fly) {
         // removeBlock takes the block and its neighbours out of the list: one per frame.
-        GameLayer::ActorList& blocks = layer->getBlocksList();
+        RunWorld::ActorList& blocks = layer->getBlocksList();
         auto met = std::find_if(blocks.begin(), blocks.end(),
                                 [&](const Monster* block) { return block->getBoundingBox().intersectsRect(box); });
         if (met != blocks.end()) layer->removeBlock(*met);
     }
-    GameLayer::ActorList& monsters = layer->getMonstersList();
+    RunWorld::ActorList& monsters = layer->getMonstersList();
     for (auto it = monsters.begin(); it != monsters.end();) {
         Monster* monster = *it;
         const engine::Vec2 before = getPosition();
@@ -260,7 +256,7 @@ void Role::examRoleCollisionWithMonsters() {
     }
 }
 
-Role::Contact Role::touchMonster(GameLayer& layer, Monster* monster, const engine::Rect& box) {
+Role::Contact Role::touchMonster(RunWorld& layer, Monster* monster, const engine::Rect& box) {
     SoundManager* sound = SoundManager::sharedSoundManager();
     const int kind = monster->getMonsterType();
     if (kind == Monster::GhostSpawner) {
@@ -331,7 +327,7 @@ void Role::throwUp(float share) {
     setPosition(getPositionX() + stepX, getPositionY() + speedY);
 }
 
-void Role::payDefeat(GameLayer& layer, const Monster& monster, bool explainFirst) {
+void Role::payDefeat(RunWorld& layer, const Monster& monster, bool explainFirst) {
     const int score = monster.getScore();
     if (score <= 0) return;
     const int extra = info.doubleScoreImage ? score : 0;
@@ -339,9 +335,9 @@ void Role::payDefeat(GameLayer& layer, const Monster& monster, bool explainFirst
     addRunScore(teamShare(score) + extra);
 }
 
-void Role::kick(GameLayer& layer, Monster* monster) {
+void Role::kick(RunWorld& layer, Monster* monster) {
     monster->setAnchorPoint(engine::Vec2(0.5f, 0.5f));
-    layer.throwOff(monster, info.runSpeed, &GameLayer::kickMonsterCallBack);
+    layer.kickMonster(monster, info.runSpeed);
 }
 
 void Role::breakShield() {

@@ -5,7 +5,7 @@
 #include "Actors/Role.h"
 #include "Data/GlobalData.h"
 #include "Data/TaskManger.h"
-#include "Scenes/GameLayer.h"
+#include "Scenes/RunWorld.h"
 #include "Scenes/RunRules.h"
 #include "Services/SoundManager.h"
 #include "engine/actions/Actions.h"
@@ -80,7 +80,7 @@ void Role::updateLogic(float dt) {
         }
     }
 
-    GameLayer* layer = gameLayer();
+    RunWorld* layer = runWorld();
     if (invincible && !(layer && layer->roleIsinBonusMap())) {
         invincibleTimer += dt;
         if (layer) layer->generateBridges();
@@ -103,15 +103,15 @@ void Role::updateLogic(float dt) {
 }
 
 float Role::catchUpStep() const {
-    const GameLayer* layer = gameLayer();
+    const RunWorld* layer = runWorld();
     const float screenX = getPositionX() + (layer ? layer->getPositionX() : 0);
     return screenX <= run_rules::kRunnerScreenShare * winSize.width ? info.runSpeed + info.catchUpStep
                                                                     : info.runSpeed - info.catchUpStep;
 }
 
 void Role::corretPosition() {
-    GameLayer* layer = gameLayer();
-    if (layer && layer->examCollision(CourseGround::kFront, this)) {
+    RunWorld* layer = runWorld();
+    if (layer && layer->examCollision(RunWorld::kFront, this)) {
         stepX = 0;  // held by a wall: the scrolling pushes the runner back
         return;
     }
@@ -126,8 +126,8 @@ void Role::logicRunning() {
         return;
     }
     playBody(BodyPose::Run);
-    GameLayer* layer = gameLayer();
-    if (layer && layer->examCollision(CourseGround::kFeet, this)) {
+    RunWorld* layer = runWorld();
+    if (layer && layer->examCollision(RunWorld::kFeet, this)) {
         corretPosition();
     } else {
         jumpCount = 1;  // ran off a ledge: the first jump is spent
@@ -153,8 +153,8 @@ void Role::logicPop() {
 void Role::rise() {
     speedY -= info.gravity;
     corretPosition();
-    GameLayer* layer = gameLayer();
-    if (layer && layer->examCollision(CourseGround::kHead, this)) {
+    RunWorld* layer = runWorld();
+    if (layer && layer->examCollision(RunWorld::kHead, this)) {
         setRoleState(PState::JumpDown, -1.0f);
         speedY = 0;
         setPositionX(getPositionX() + stepX);
@@ -170,8 +170,8 @@ void Role::rise() {
 void Role::logicJumpDown() {
     playBody(BodyPose::JumpFall);
     speedY = std::min(speedY + info.gravity, info.jumpSpeed);
-    GameLayer* layer = gameLayer();
-    if (layer && layer->examCollisionForJumpDown(CourseGround::kFeet, this, speedY)) {
+    RunWorld* layer = runWorld();
+    if (layer && layer->examCollisionForJumpDown(RunWorld::kFeet, this, speedY)) {
         setRoleState(PState::Running, -1.0f);
         speedY = 0;
         setPositionX(getPositionX() + stepX);  // last frame's step: no catch-up on the landing frame
@@ -189,9 +189,9 @@ void Role::logicFloating(float dt) {
     }
     speedY = kFloatFall;
     corretPosition();
-    GameLayer* layer = gameLayer();
+    RunWorld* layer = runWorld();
     // Leaving Floating plays the fly-over sound (setRoleState), once.
-    if (layer && layer->examCollision(CourseGround::kFeet, this)) {
+    if (layer && layer->examCollision(RunWorld::kFeet, this)) {
         setRoleState(PState::Running, -1.0f);
         speedY = 0;
         setPositionX(getPositionX() + stepX);
@@ -209,15 +209,15 @@ void Role::logicFloating(float dt) {
 
 void Role::logicSlip() {
     jumpCount = 0;
-    GameLayer* layer = gameLayer();
-    if (!slideHeld && !(layer && layer->examCollision(CourseGround::kHead, this))) {
+    RunWorld* layer = runWorld();
+    if (!slideHeld && !(layer && layer->examCollision(RunWorld::kHead, this))) {
         setRoleState(PState::Running, -1.0f);
         speedY = 0;
         setPositionX(getPositionX() + stepX);
         return;
     }
     playBody(BodyPose::Crouch);
-    if (layer && layer->examCollision(CourseGround::kFeet, this)) {
+    if (layer && layer->examCollision(RunWorld::kFeet, this)) {
         corretPosition();
         setPositionX(getPositionX() + stepX);
     } else {
@@ -226,7 +226,7 @@ void Role::logicSlip() {
 }
 
 void Role::logicFly(float dt) {
-    GameLayer* layer = gameLayer();
+    RunWorld* layer = runWorld();
     if (animationIndex != BodyPose::Dash) {
         flySoundId = SoundManager::sharedSoundManager()->playFlySound(true);
         playBody(BodyPose::Dash);
@@ -253,7 +253,7 @@ void Role::logicFly(float dt) {
 }
 
 void Role::finishDash() {
-    GameLayer* layer = gameLayer();
+    RunWorld* layer = runWorld();
     endDash();
     if (!info.hasStartDash) {
         if (layer) {
@@ -276,14 +276,14 @@ void Role::endDash() {
     setRoleState(PState::JumpDown, -1.0f);
     flyTimer = 0;
     stopAllActions();  // the bobbing ends
-    if (GameLayer* layer = gameLayer()) layer->generateBridges();
+    if (RunWorld* layer = runWorld()) layer->generateBridges();
 }
 
 void Role::logicDead() {
     animationIndex = BodyPose::None;  // the body keeps its last pose
     deadBounce -= 1;
     setPositionY(getPositionY() + static_cast<float>(deadBounce));
-    GameLayer* layer = gameLayer();
+    RunWorld* layer = runWorld();
     const bool inBossMap = layer && layer->roleIsinBossMap();
     if (info.reviveFlyCount > 0 && !inBossMap) {
         info.reviveFlyCount -= 1;

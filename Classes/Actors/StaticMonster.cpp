@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "Data/GlobalData.h"
-#include "Scenes/GameLayer.h"
+#include "Scenes/RunWorld.h"
 #include "engine/render/Sprite.h"
 
 namespace {
@@ -179,7 +179,7 @@ void StaticMonster::onEnter() {
     Monster::onEnter();
     const char* movement = enterMovement();
     if (armature && *movement) armature->play(movement);
-    const GameLayer* layer = gameLayer();
+    const RunWorld* layer = runWorld();
     if (monsterType == GroundMonster && layer && layer->roleIsinBonusMap()) {
         schedule([this](float dt) { HogToLand(dt); }, kDropStep);
     }
@@ -211,8 +211,8 @@ void StaticMonster::animationEvent(engine::Armature*, engine::MovementEventType 
 void StaticMonster::HogToLand(float) {
     if (getPositionX() - runnerX() > kDropReach) return;
     dropSpeed = std::min(dropSpeed + kDropGravity, kDropSpeedMax);
-    GameLayer* layer = gameLayer();
-    if (layer && layer->examCollision(CourseGround::kFeet, this)) {
+    RunWorld* layer = runWorld();
+    if (layer && layer->examCollision(RunWorld::kFeet, this)) {
         dropSpeed = 0;
         unschedule(kDropStep);
         return;

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "Scenes/CourseSurface.h"
+#include "Scenes/RunWorld.h"
 
 namespace engine {
 class Node;
@@ -30,8 +31,8 @@ public:
     /// Drops all of it.
     void clear();
 
-    /// Sides of a collision query.
-    enum Side { kHead = 0, kFeet = 1, kFront = 3 };
+    /// Sides of a collision query: the run world's.
+    using enum RunWorld::Side;
     /// Contact of one side of the node's box (position and content size) with the
     /// blocks, then the platforms; may put the node flush against the surface.
     bool examCollision(int side, engine::Node* node) const;

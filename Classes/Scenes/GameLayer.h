@@ -2,7 +2,6 @@
 
 #include <array>
 #include <deque>
-#include <list>
 #include <memory>
 #include <string>
 #include <utility>
@@ -14,6 +13,7 @@
 #include "Scenes/RunMode.h"
 #include "Scenes/RunnerTeam.h"
 #include "Scenes/RunPhases.h"
+#include "Scenes/RunWorld.h"
 #include "Scenes/TutorialLifts.h"
 #include "engine/base/Ref.h"
 #include "engine/base/Value.h"
@@ -34,11 +34,10 @@ enum class TouchEventType;
 
 /// The run's world: it lays the course from tile-map chunks ahead of the runner,
 /// scrolls it, drops what scrolled away and answers the collision queries of the
-/// runner and the course objects. Lives in the run scene at z 0.
-///
-/// Coordinates are the layer's own: the layer moves left as the world scrolls, so
-/// a point's screen x is its x plus the layer's x.
-class GameLayer : public engine::Layer {
+/// runner and the course objects (what they ask of it: RunWorld, whose answers here
+/// are final, so that the layer's own calls to them stay direct). Lives in the run
+/// scene at z 0.
+class GameLayer : public RunWorld {
 public:
     /// What happens after an offer decision in a run.
     enum RelifeKind {
@@ -81,8 +80,7 @@ public:
     /// Loads one map file and lays it at the course end. A missing file, or one
     /// without objects, is logged and lays nothing.
     void generateMap(const std::string& fileName);
-    /// Makes solid the latent bridges that lie ahead of the runner, within 1200 points.
-    void generateBridges();
+    void generateBridges() final;
     /// Drops what has scrolled off the screen's left edge (first in every frame step).
     void clearOldMap();
     /// Drops the whole course; course end, course index and special-map count stay.
@@ -90,16 +88,12 @@ public:
     /// Leaves the bonus course for the normal course (the tutorial course in the tutorial run).
     void levelBnousMap();
 
-    // --- collision (answered by the course's ground; sides CourseGround::Side) ------
-    /// Contact of one side of the node's box (position and content size, in layer
-    /// coordinates) with blocks, then platforms; may put the node flush against the surface.
-    bool examCollision(int side, engine::Node* node);
+    // --- collision (answered by the course's ground) --------------------------------
+    bool examCollision(int side, engine::Node* node) final;
     /// The block half of examCollision.
     bool examCollisionWithBlocks(int side, engine::Node* node);
-    /// Landing test of a node falling by `fall` points this frame, before it moves.
-    bool examCollisionForJumpDown(int side, engine::Node* node, const float& fall);
-    /// Kicks the block and every block within its width off the course; they stop being solid at once.
-    void removeBlock(engine::Node* block);
+    bool examCollisionForJumpDown(int side, engine::Node* node, const float& fall) final;
+    void removeBlock(engine::Node* block) final;
 
     // --- run follow-ups ------------------------------------------------------------
     /// Called by the offer grants on the live run (main thread): the revive at once, or
@@ -112,9 +106,9 @@ public:
 
     // --- read accessors ------------------------------------------------------------
     RunMode getRunMode() const { return runPhases.getRunMode(); }
-    bool roleIsinBossMap() const { return getRunMode() == RunMode::Boss; }
-    bool roleIsinBonusMap() const { return getRunMode() == RunMode::Bonus; }
-    bool isReadyForBonusMap() const { return runPhases.isBonusReady(); }
+    bool roleIsinBossMap() const final { return getRunMode() == RunMode::Boss; }
+    bool roleIsinBonusMap() const final { return getRunMode() == RunMode::Bonus; }
+    bool isReadyForBonusMap() const final { return runPhases.isBonusReady(); }
     /// Where the run is between its courses and the boss and bonus maps (tests move it
     /// through its transitions without the scene work the layer does for them).
     RunPhases& getRunPhases() { return runPhases; }
@@ -128,19 +122,11 @@ public:
     /// The next map is laid at layer x `x`; the frame step extends the course once
     /// the course end comes within kCourseLead of the screen's right edge.
     void setCourseEnd(float x) { courseEnd = x; }
-    /// Points per frame the world scrolls by: the current runner's integer speed; the
-    /// start speed while the run has no runner.
-    int getScrollSpeed() const;
-    /// The runner's x in layer coordinates; while no runner exists, the place it would
-    /// hold on screen (run_rules::kRunnerScreenShare of the screen width).
-    float getRunnerX() const;
-    /// Ordered list of actors. Appending (a spawn while a list is walked) and erasing
-    /// another entry keep a walk's iterators valid.
-    using ActorList = std::list<Monster*>;
-    /// Actor lists; the layer owns the actors as children, the lists hold plain pointers.
-    ActorList& getMonstersList() { return monsters; }
-    ActorList& getPropsList() { return props; }
-    ActorList& getBlocksList() { return blocks; }
+    int getScrollSpeed() const final;
+    float getRunnerX() const final;
+    ActorList& getMonstersList() final { return monsters; }
+    ActorList& getPropsList() final { return props; }
+    ActorList& getBlocksList() final { return blocks; }
     /// Object dictionaries, x in layer coordinates.
     const std::vector<CourseSurface>& getPlatforms() const { return ground.getPlatforms(); }
     const std::vector<CourseSurface>& getLatentBridges() const { return ground.getLatentBridges(); }
@@ -208,7 +194,7 @@ public:
     /// background observer; called once the layer has loaded (the run scene does). The
     /// layer forgets both when it goes.
     void listenForCommands();
-    bool isRunPaused() const { return paused; }
+    bool isRunPaused() const final { return paused; }
     void setRunPaused(bool runPaused) { paused = runPaused; }
     bool isScrollStopped() const { return scrollStop; }
     /// Set by the tutorial's finish flag: the course and the background stop scrolling.
@@ -239,32 +225,17 @@ public:
     /// Turns one queued map object into an actor, adds it at z 1 and files it by
     /// kind; a kind that is no course object makes nothing.
     void createMonsters(engine::ValueMap object);
-    /// Spawns an actor of `kind` at `position` (layer coordinates) during the run
-    /// and files it by kind; a ghost also brings its warning arrow.
-    void createFlyMonsters(int kind, const engine::Vec2& position);
-    /// Removes the node from the layer and leaves its effect (coins, sweets, monsters).
-    /// Does not touch the lists: the caller takes the actor out of its list. Null is ignored.
-    void cacheMonsters(engine::Node* node);
-    /// Starts the magnet pull of every prop from the runner to 0.8 screen widths
-    /// ahead of it. The argument is not read.
-    void propsFlyToRole(float unused);
-    /// Clears hazards (springs excepted) and blocks within `range` points of the
-    /// runner; defeated monsters pay their score and drop a fly star.
-    void removeMonsters(float range);
-    /// A floating "+value" at `position` (font kind 0 the runner's, above 0 the pet's);
-    /// nothing for a value below 1.
-    void createScoreImage(int value, const engine::Vec2& position, int fontKind);
-    /// The runner's first score image while the score hint is due (tag 986), with the
-    /// marker (hint 22) that opens the hint at the runner's next touch.
-    void createGuideScoreImage(int value, const engine::Vec2& position, int fontKind);
+    void createFlyMonsters(int kind, const engine::Vec2& position) final;
+    void cacheMonsters(engine::Node* node) final;
+    void propsFlyToRole(float unused) final;
+    void removeMonsters(float range) final;
+    void createScoreImage(int value, const engine::Vec2& position, int fontKind) final;
+    void createGuideScoreImage(int value, const engine::Vec2& position, int fontKind) final;
     /// Hands at most kSpawnsPerFrame pending spawns, oldest first, to createMonsters.
     /// Part of the frame step, after the clearing.
     void spawnPendingMonsters();
-    /// Where a magnet pulls to: the runner's position raised by half its height
-    /// (without a runner, its place on screen at the layer's bottom).
-    engine::Vec2 getMagnetTarget() const;
-    /// The runner's content width (0 while the run has no runner).
-    float getRunnerWidth() const;
+    engine::Vec2 getMagnetTarget() const final;
+    float getRunnerWidth() const final;
 
 private:
     /// Adds a new actor at z 1 at `position`; false (nothing added) for null.
@@ -276,17 +247,9 @@ private:
 
     // Called by the runner.
 public:
-    /// Enters the bonus course at the screen's left edge: run mode Bonus, course
-    /// cleared, bonus progress 0, bonus background; a runner who is not a giant yet
-    /// grows into an invincible giant and the layer shakes. Called when a timed dash
-    /// ends while the bonus map is ready, again from its first map if that happens in it.
-    void enterBnousMap();
-    /// Leaves the boss map (or its warning) for the normal course, which goes on where
-    /// it stopped; the next boss roll comes at least 650 metres later. Called by the
-    /// boss timers, by the boss at the end of its escape and by a runner who died there.
-    void levelBossMap();
-    /// The death flow once the dead runner has fallen out of sight outside the boss map.
-    void showRebornView();
+    void enterBnousMap() final;
+    void levelBossMap() final;
+    void showRebornView() final;
 
     // Start props and the death flow's overlays.
 public:
@@ -311,17 +274,13 @@ private:
     // The boss and the pet.
 public:
     static constexpr int kPetZ = 5;  ///< the pet's z among the layer's children
-    /// The boss's prizes at `position`: each boss gift whose draw (0..99) is at most its
-    /// odds drops its number of gift actors; then the 5 s way back out of the boss map
-    /// starts. Called by the boss 5 s after its death.
-    void bossDeadGift(const engine::Vec2& position);
+    void bossDeadGift(const engine::Vec2& position) final;
     /// A boss gift of `kind` (11 gold, 22 fly star, 27/29/30/31 sweets, 36 team pickup)
     /// bursting out at `position`, filed as a prop; any other kind makes nothing.
     void createGiftMonster(int kind, const engine::Vec2& position);
     /// The way back after the boss died runs (set by bossDeadGift).
     bool isBossLeaving() const { return runPhases.isLeaving(); }
-    /// The run's pet, or null.
-    Pet* getPet() const;
+    Pet* getPet() const final;
     /// Creates the pet of `petId` (140001..140009), adds it at kPetZ and keeps it for the
     /// run, in place of any earlier one; any other id (no pet selected) leaves the run
     /// without a pet. Returns the pet or null.
@@ -333,9 +292,7 @@ private:
     // Tutorial hints and lifts.
 public:
     static constexpr int kTutorialLiftZ = TutorialLifts::kLiftZ;  ///< world nodes lifted above the tutorial's dim
-    /// Entry of the in-run tutorial hints (a guide marker's index; 15 from the start-prop
-    /// offer): pauses the run before the hints that stop it, then hands the index to the HUD.
-    void showGuideByIndex(const int& guideIndex);
+    void showGuideByIndex(const int& guideIndex) final;
     /// Whether showGuideByIndex pauses the run before that hint.
     static bool guideHintPausesRun(int guideIndex);
     /// Up moves the current runner, then the course node tagged 979, onto the running
@@ -359,17 +316,14 @@ public:
     static constexpr int kTeamSlots = RunnerTeam::kSlots;
     static constexpr int kRunnerZ = 2;             ///< the current runner's z among the layer's children
     static constexpr float kRunnerStartY = 300;    ///< points: where a runner taking over starts
-    /// The current runner, or null while the run has none (an empty first team slot).
-    Role* getRole() const { return team.current(); }
+    Role* getRole() const final { return team.current(); }
     /// The team runner of slot 1..3, or null.
     Role* getTeamRunner(int slot) const { return team.runner(slot); }
     int getTeamCount() const { return team.count(); }
     int getCurrentSlot() const { return team.currentSlot(); }
     int getReserveCount() const { return team.reserve(); }
     bool isDeathDashUsed() const { return deathDashUsed; }
-    /// Puts one spent team member back in reserve and lights its head; nothing once
-    /// every other member is in reserve.
-    void addRoleTeam();
+    void addRoleTeam() final;
     /// Per-frame callback of the pet's carry of a fallen runner: steps the pet.
     void updateSaveDownRole(float dt);
     /// End of the pet's carry: the runner falls back onto a cleared course.
@@ -407,9 +361,7 @@ public:
     static constexpr int kBossWarningTag = 1009;
     static constexpr int kBonusBannerZ = 255;    ///< on the running scene, above the HUD
     static constexpr int kShakeActionTag = 1005; ///< the layer's shake: a new shake replaces the one running
-    /// The giant's shake of the world: y 0, then up 10 points in 0.1 s and down again,
-    /// forever; a shake already running starts over instead of adding a second.
-    void shakeWorld();
+    void shakeWorld() final;
     /// The boss timers (RunPhases::step): the warning layout, the boss map's start, the
     /// way back after the boss died. Part of every unpaused frame step; does nothing
     /// outside the boss map.
@@ -417,9 +369,7 @@ public:
     /// Starts the fight at the screen's left edge: fresh course, boss background, the boss
     /// at 0.8 of the screen's width and height, the runner dashing for 1 s.
     void enterBossMap();
-    /// The bonus map is earned (the sweets filled the bonus progress): no more boss rolls,
-    /// a 1 s dash, at whose end the runner enters the bonus map, and the bonus banner.
-    void readyForBonusMap();
+    void readyForBonusMap() final;
     /// Movement events of the speed-up and the bonus banner: a banner whose movement
     /// completed leaves the scene; the layer keeps it for its next showing.
     void animationEvent(engine::Armature* armature, engine::MovementEventType type, const std::string& movement);
@@ -448,23 +398,20 @@ private:
 
     // What the runner's and the pet's contacts ask of the layer.
 public:
+    /// Throws the monster off (throwOff) to land in kickMonsterCallBack.
+    void kickMonster(Monster* monster, float speed) final;
     /// End of the flight of a monster kicked away by the giant runner: in the bonus
     /// map it bursts into 1 to 5 bouncing gold coins; then it goes with its effect.
     void kickMonsterCallBack(engine::Node* node);
-    /// The pet knocks a bullet away: its save action, and the bullet spins off to the
-    /// right for 0.8 s, then goes. The caller takes the bullet out of the monster list.
-    /// Returns true.
-    bool saveRoleFromBullt(Monster* bullet);
-    /// End of that flight: the bullet goes and the pet ends its save action.
+    bool saveRoleFromBullt(Monster* bullet) final;
+    /// End of the saved bullet's flight: the bullet goes and the pet ends its save action.
     void bulltDeleteCallBack(engine::Node* node);
     /// The flight of an actor knocked off the course: it spins 1080 degrees in 0.8 s
     /// while it flies right by `speed` x 48 + 500 points and to 0.3..0.8 screen
     /// heights; then `land` of the layer that holds it then, or its plain removal.
     void throwOff(Monster* actor, float speed, void (GameLayer::*land)(engine::Node*));
-    /// Every fly star the pet's box meets counts as taken by the runner and leaves the
-    /// prop list; nothing while the run has no runner.
-    void getFlyStarForPet(Pet* pet);
-    /// The bonus gate's reward for `coins` coins: 3 points a coin, at least 1, added to
-    /// the run score and shown by the HUD.
-    void showBonus(const int& coins);
+    void getFlyStarForPet(Pet* pet) final;
+    void showBonus(const int& coins) final;
+    void showBonusProgress(int percent) final;
+    void showEarlyBonusMark(bool shown) final;
 };

@@ -1,5 +1,5 @@
-// What the runner's and the pet's contacts ask of the run world: the end of a
-// giant's kick, the pet's bullet save, the pet's fly stars and the bonus gate's reward.
+// What the runner's and the pet's contacts ask of the run world: a giant's kick, the
+// pet's bullet save, the pet's fly stars, the bonus gate's reward and the bonus bar.
 #include <algorithm>
 
 #include "Actors/Monster.h"
@@ -30,6 +30,10 @@ constexpr double kGateShare = 0.2;
 constexpr int kGateLeastBonus = 1;
 
 }  // namespace
+
+void GameLayer::kickMonster(Monster* monster, float speed) {
+    throwOff(monster, speed, &GameLayer::kickMonsterCallBack);
+}
 
 void GameLayer::kickMonsterCallBack(engine::Node* node) {
     if (!node) return;
@@ -78,4 +82,12 @@ void GameLayer::showBonus(const int& coins) {
     GlobalData* state = GlobalData::getInstance();
     state->runScore = static_cast<float>(state->runScore + bonus);
     if (GameUILayer* hud = GameScene::shareUILayer()) hud->setBonusValue(bonus);
+}
+
+void GameLayer::showBonusProgress(int percent) {
+    if (GameUILayer* hud = GameScene::shareUILayer()) hud->updateBnousProgress(percent);
+}
+
+void GameLayer::showEarlyBonusMark(bool shown) {
+    if (GameUILayer* hud = GameScene::shareUILayer()) hud->setUpdateImageVisible(shown);
 }

@@ -6,7 +6,6 @@
 #include "Scenes/BackgroundLayer.h"
 #include "Scenes/GameLayer.h"
 #include "Scenes/GameScene.h"
-#include "Scenes/GameUILayer.h"
 #include "engine/actions/Actions.h"
 
 namespace {
@@ -23,7 +22,7 @@ void GameLayer::enterBnousMap() {
     runPhases.bonusEntered();
     clearNowMap();
     GlobalData::getInstance()->bonusProgress = 0;
-    if (GameUILayer* hud = GameScene::shareUILayer()) hud->updateBnousProgress(0);
+    showBonusProgress(0);
     courseEnd = -getPositionX();
     coursePlan.beginSpecialCourse();
     if (BackgroundLayer* background = GameScene::shareBackgroundLayer()) {

@@ -2,6 +2,7 @@
 
 #include <SDL2/SDL.h>
 #include <SDL2/SDL_image.h>
+#include <SDL2/SDL_opengl.h>
 
 #include <algorithm>
 #include <cmath>
@@ -9,6 +10,7 @@
 
 #include "engine/base/Log.h"
 #include "engine/render/Texture.h"
+#include "engine/render/WindowRendererChoice.h"
 
 namespace engine {
 
@@ -125,15 +127,48 @@ bool contains(const SDL_Rect& outer, const SDL_Rect& inner) {
            inner.y + inner.h <= outer.y + outer.h;
 }
 
+// GL_RENDERER of the renderer's context, which SDL leaves current once it has made a
+// GL renderer; empty for a renderer that draws through no GL.
+std::string glRendererOf(const SDL_RendererInfo& info) {
+    if (!info.name || std::strncmp(info.name, "opengl", 6) != 0 || !SDL_GL_GetCurrentContext()) return {};
+    using GetString = const GLubyte*(APIENTRY*)(GLenum);
+    auto getString = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
+    const GLubyte* name = getString ? getString(GL_RENDERER) : nullptr;
+    return name ? reinterpret_cast<const char*>(name) : "";
+}
+
+WindowRendererFacts factsOf(SDL_Renderer* renderer) {
+    SDL_RendererInfo info{};
+    if (SDL_GetRendererInfo(renderer, &info) != 0) return {};
+    const char* requested = SDL_GetHint(SDL_HINT_RENDER_DRIVER);
+    return {info.name ? info.name : "", info.flags, glRendererOf(info), requested ? requested : ""};
+}
+
 }  // namespace
 
 std::unique_ptr<SdlRenderer> SdlRenderer::createForWindow(SDL_Window* window) {
     SDL_Renderer* renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED);
-    if (!renderer) renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+    const WindowRendererChoice choice =
+        renderer ? chooseWindowRenderer(factsOf(renderer))
+                 : WindowRendererChoice{true, "the window draws through SDL's software renderer: SDL has no accelerated "
+                                              "one (" + std::string(SDL_GetError()) + ")"};
+    std::string said = choice.reason;
+    if (choice.useSoftware) {
+        const bool hadAccelerated = renderer != nullptr;
+        // A window holds one renderer at a time.
+        if (renderer) SDL_DestroyRenderer(renderer);
+        renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+        if (!renderer && hadAccelerated) {
+            said = "the window keeps the accelerated renderer: SDL's software renderer failed (" +
+                   std::string(SDL_GetError()) + ")";
+            renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED);
+        }
+    }
     if (!renderer) {
         log("SdlRenderer: cannot create a renderer for the window: %s", SDL_GetError());
         return nullptr;
     }
+    log("SdlRenderer: %s", said.c_str());
     return std::unique_ptr<SdlRenderer>(new SdlRenderer(renderer, nullptr, window));
 }
 

@@ -14,15 +14,17 @@ struct SDL_Surface;
 
 namespace engine {
 
-/// The one drawing path: an SDL renderer, either a window's (accelerated or
-/// software) or a software renderer on an offscreen surface (headless). Design
-/// points map uniformly onto pixels with y flipped; a surface whose ratio differs
-/// from the visible area's is letterboxed (centred). Straight (non-premultiplied)
+/// The one drawing path: an SDL renderer, either a window's (accelerated, or
+/// software where no GPU draws) or a software renderer on an offscreen surface
+/// (headless). Design points map uniformly onto pixels with y flipped; a surface
+/// whose ratio differs from the visible area's is letterboxed (centred). Straight (non-premultiplied)
 /// alpha blending. Consecutive triangles of one texture go to SDL in one call.
 class SdlRenderer : public Renderer {
 public:
-    /// Draws into `window` (accelerated if possible, else SDL's software renderer);
-    /// null and a log line when SDL refuses. The window must outlive the renderer.
+    /// Draws into `window` through the accelerated renderer SDL picks, or through SDL's
+    /// software renderer when there is none or its GL driver rasterises on the CPU
+    /// (chooseWindowRenderer); logs the choice. Null and a log line when SDL refuses.
+    /// The window must outlive the renderer.
     static std::unique_ptr<SdlRenderer> createForWindow(SDL_Window* window);
     /// Software rendering on an offscreen surface of `width` x `height` pixels.
     /// Needs no SDL video subsystem.

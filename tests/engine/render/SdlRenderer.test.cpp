@@ -267,8 +267,14 @@ TEST_F(SdlRendererTest, WindowRendererKeepsFramesOnlyWhenAsked) {
     SDL_Window* window = SDL_CreateWindow("test", 0, 0, 32, 24, SDL_WINDOW_HIDDEN);
     ASSERT_NE(window, nullptr) << SDL_GetError();
     {
+        testing::internal::CaptureStderr();
         auto renderer = SdlRenderer::createForWindow(window);
+        const std::string said = testing::internal::GetCapturedStderr();
         ASSERT_TRUE(renderer);
+        // The dummy driver has no GL, so no accelerated renderer.
+        EXPECT_NE(said.find("SdlRenderer: the window draws through SDL's software renderer: SDL has no accelerated one"),
+                  std::string::npos)
+            << said;
         EXPECT_EQ(renderer->getPixelWidth(), 32);
         renderer->setClearColor(kGreen);
         renderer->beginFrame();
