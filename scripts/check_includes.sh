@@ -10,9 +10,8 @@ cd "$root"
 # folder | may not include from | except
 rules=(
   "Actors | Scenes | Scenes/RunWorld.h Scenes/RunRules.h"
-  # Off until the offer grants reach the live screens through an interface of Data's:
-  # "Data | Scenes |"
-  # "Data | Actors |"
+  "Data | Scenes |"
+  "Data | Actors |"
 )
 
 broken=0

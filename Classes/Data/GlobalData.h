@@ -1,12 +1,11 @@
 #pragma once
 
+#include <string>
 #include <vector>
 
 #include "Data/ItemRecords.h"
-
-class ReadyScene;
-class SelectScene;
-class ShopScene;
+#include "Data/LiveRun.h"
+#include "Data/LiveScreen.h"
 
 /// The process-wide game state that is not saved with the profile: the running
 /// run's numbers, the team bonus, the tutorial step, the run's offer flow and the
@@ -56,9 +55,14 @@ public:
     std::vector<Gift> bossDeadGifts;
 
     // The live menu screens (null when none); set by their scene functions, cleared by their destructors.
-    ShopScene* liveShopScene = nullptr;
-    SelectScene* liveSelectScene = nullptr;
-    ReadyScene* liveReadyScene = nullptr;
+    LiveScreen* liveShopScene = nullptr;
+    LiveScreen* liveSelectScene = nullptr;
+    LiveScreen* liveReadyScene = nullptr;
+    /// The run on the stage (null when none); set and cleared by the run scene.
+    LiveRun* liveRun = nullptr;
+
+    /// The stored flag of a granted once-only package: "GIFT_BUY<id>" (default false).
+    static std::string packageBoughtKey(int packageId);
 
     static constexpr int kGiftFlowOffer250001 = 0;
     static constexpr int kGiftFlowOffer250003 = 1;

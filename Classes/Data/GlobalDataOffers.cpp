@@ -6,11 +6,6 @@
 #include "Data/GlobalData.h"
 #include "Data/ItemGrant.h"
 #include "Data/Wallet.h"
-#include "Scenes/GameLayer.h"
-#include "Scenes/GameScene.h"
-#include "Scenes/ReadyScene.h"
-#include "Scenes/SelectScene.h"
-#include "Scenes/ShopScene.h"
 #include "engine/base/Log.h"
 #include "engine/notify/NotificationCenter.h"
 #include "engine/storage/UserSettings.h"
@@ -52,7 +47,7 @@ bool grantPackage(int packageId) {
 
 /// Asks the live run, if any, to go on after an offer.
 void continueRun(int kind) {
-    if (GameLayer* layer = GameScene::shareGameLayer()) layer->endRelife(kind);
+    if (LiveRun* run = GlobalData::getInstance()->liveRun) run->endRelife(kind);
 }
 
 int offerNumber(const char* code) {
@@ -61,10 +56,14 @@ int offerNumber(const char* code) {
 }
 
 void setBoughtFlag(int packageId) {
-    engine::UserSettings::getInstance()->setBoolForKey(ShopScene::packageBoughtKey(packageId), true);
+    engine::UserSettings::getInstance()->setBoolForKey(GlobalData::packageBoughtKey(packageId), true);
 }
 
 }  // namespace
+
+std::string GlobalData::packageBoughtKey(int packageId) {
+    return "GIFT_BUY" + std::to_string(packageId);
+}
 
 void GlobalData::payReturn(const char* code) {
     if (!code) code = "";
@@ -77,7 +76,7 @@ void GlobalData::payReturn(const char* code) {
     if (c == "GIFT1" || c == "GIFT2") {
         if (menuLive) return;
         pendingGiftOffer = c == "GIFT1" && runDistance <= kShortRunMetres ? kGiftFlowOffer250003 : kGiftFlowLobby;
-        continueRun(GameLayer::kShowGiftOffer);
+        continueRun(LiveRun::kShowGiftOffer);
         return;
     }
     if (offer >= kFirstDiamondOffer && offer <= kLastDiamondOffer) {
@@ -98,10 +97,10 @@ void GlobalData::payReturn(const char* code) {
         Wallet::grant(Currency::Coins, kRevivePackCoins);
         Wallet::grant(Currency::Diamonds, kRevivePackDiamonds);
         db->saveGameConfig();
-        continueRun(GameLayer::kReviveNow);
+        continueRun(LiveRun::kReviveNow);
         return;
     } else if (c == "YES") {
-        continueRun(GameLayer::kShowResult);
+        continueRun(LiveRun::kShowResult);
         return;
     } else if (c == "02") {
         bool once = grantPackage(250001);
@@ -116,7 +115,7 @@ void GlobalData::payReturn(const char* code) {
         } else {
             if (once) setBoughtFlag(250001);
             pendingGiftOffer = runDistance <= kShortRunMetres ? kGiftFlowOffer250003 : kGiftFlowLobby;
-            continueRun(GameLayer::kShowGiftOffer);
+            continueRun(LiveRun::kShowGiftOffer);
         }
         callUM("buy_pkg1");
         return;
@@ -138,7 +137,7 @@ void GlobalData::payReturn(const char* code) {
             liveShopScene->updateBonus(nullptr);
         } else {
             pendingGiftOffer = kGiftFlowLobby;
-            continueRun(GameLayer::kShowGiftOffer);
+            continueRun(LiveRun::kShowGiftOffer);
         }
         return;
     } else if (c == "01") {

@@ -3,6 +3,7 @@
 #include <functional>
 #include <initializer_list>
 
+#include "Data/LiveScreen.h"
 #include "Scenes/Caption.h"
 #include "Scenes/EnergyCounter.h"
 #include "Scenes/TopBar.h"
@@ -28,16 +29,16 @@ enum class TouchEventType;
 /// A screen leaves once: the first way out taken (a button, the back key, a second
 /// finger lifted in the same frame) replaces the scene, and every later one does
 /// nothing, so nothing is done or charged for a way out that is not taken.
-class FullScreen : public engine::Layer {
+class FullScreen : public engine::Layer, public LiveScreen {
 public:
     ~FullScreen() override;
     /// Stops observing notifications and counting sweets.
     void onExit() override;
 
     /// The wallet bar's balances from the profile (and whatever else of the screen shows them).
-    virtual void updateNum();
+    void updateNum() override;
     /// The balances and the mailbox badge; observer of "notification_update_bonus".
-    void updateBonus(engine::Ref* sender);
+    void updateBonus(engine::Ref* sender) override;
     /// The sweet regeneration's catch-up, and its per-second step (see EnergyCounter).
     void loadEnergy();
     void updateSweetTime(float elapsed);

@@ -4,6 +4,7 @@
 
 #include "Actors/Pet.h"
 #include "Actors/Role.h"
+#include "Data/LiveRun.h"
 #include "Data/DBManager.h"
 #include "Data/GlobalData.h"
 #include "Data/TaskManger.h"
@@ -291,13 +292,13 @@ void GameLayer::endRelife(int kind) {
     engine::Node* clock = GameScene::shareGameScene();
     if (!clock) clock = this;
     switch (kind) {
-        case kReviveNow:
+        case LiveRun::kReviveNow:
             ClickedEvent(kClickRevive, static_cast<int>(engine::ui::TouchEventType::Ended));
             break;
-        case kShowResult:
+        case LiveRun::kShowResult:
             clock->scheduleOnce([](float) { addMesh(); }, kRelifeDelay, "show_result");
             break;
-        case kShowGiftOffer:
+        case LiveRun::kShowGiftOffer:
             clock->scheduleOnce([](float) { addNotification(); }, kRelifeDelay, "show_gift");
             break;
         default:

@@ -39,12 +39,6 @@ enum class TouchEventType;
 /// scene at z 0.
 class GameLayer : public RunWorld {
 public:
-    /// What happens after an offer decision in a run.
-    enum RelifeKind {
-        kReviveNow = 1,      ///< the dead runner gets up at once
-        kShowResult = 2,     ///< the result overlay opens after 1 s
-        kShowGiftOffer = 3,  ///< "notification_show_gift" is posted after 1 s
-    };
 
     static constexpr float kCourseLead = 500;          ///< points of course kept beyond the screen's right edge
 
@@ -96,8 +90,9 @@ public:
     void removeBlock(engine::Node* block) final;
 
     // --- run follow-ups ------------------------------------------------------------
-    /// Called by the offer grants on the live run (main thread): the revive at once, or
-    /// after 1 s the result (addMesh) or the gift notification (addNotification).
+    /// Called by the offer grants on the live run (main thread), with a LiveRun::RelifeKind:
+    /// the revive at once, or after 1 s the result (addMesh) or the gift notification
+    /// (addNotification).
     virtual void endRelife(int kind);
     /// The result overlay with its sound on the running run scene; nothing once the run is gone.
     static void addMesh();

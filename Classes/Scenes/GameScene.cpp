@@ -1,5 +1,6 @@
 #include "Scenes/GameScene.h"
 
+#include "Data/GlobalData.h"
 #include "Scenes/BackgroundLayer.h"
 #include "Scenes/GameLayer.h"
 #include "Scenes/GameUILayer.h"
@@ -24,12 +25,23 @@ GameScene::GameScene() {
 }
 
 GameScene::~GameScene() {
+    leaveStage();
+}
+
+void GameScene::leaveStage() {
     if (liveScene == this) liveScene = nullptr;
+    GlobalData* state = GlobalData::getInstance();
+    if (state->liveRun == this) state->liveRun = nullptr;
+}
+
+void GameScene::endRelife(int kind) {
+    if (gameLayer) gameLayer->endRelife(kind);
 }
 
 bool GameScene::init() {
     if (!Scene::init()) return false;
     liveScene = this;
+    GlobalData::getInstance()->liveRun = this;
     // The game layer's load sequence reads the HUD, so the HUD comes first.
     GameUILayer* hud = GameUILayer::create();
     if (!hud) return false;
@@ -50,7 +62,7 @@ bool GameScene::init() {
 void GameScene::onExit() {
     Scene::onExit();
     // A replaced run is over: late callers (offer grants, delayed calls) must not reach it.
-    if (liveScene == this) liveScene = nullptr;
+    leaveStage();
 }
 
 GameScene* GameScene::shareGameScene() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Data/LiveRun.h"
 #include "engine/scene/Scene.h"
 
 class BackgroundLayer;
@@ -10,7 +11,7 @@ class GameUILayer;
 /// offer grants reach the live run only through its static accessors, which give
 /// null while no run exists: before the first run, and once the run scene has left
 /// the stage or is gone.
-class GameScene : public engine::Scene {
+class GameScene : public engine::Scene, public LiveRun {
 public:
     /// Null when the scene or one of its layers cannot be made.
     static GameScene* create();
@@ -26,10 +27,14 @@ public:
     static BackgroundLayer* shareBackgroundLayer();
     /// The live run's HUD, or null.
     static GameUILayer* shareUILayer();
+    /// The offer grants' follow-up, handed to the game layer.
+    void endRelife(int kind) override;
 
 protected:
     GameScene();
     ~GameScene() override;
+    /// The run is no longer live: its accessors and GlobalData::liveRun give null.
+    void leaveStage();
     template <class T, class... Args>
     friend T* engine::createObject(Args&&... args);
 

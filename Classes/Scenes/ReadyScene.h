@@ -58,7 +58,7 @@ public:
     void onExit() override;
 
     /// Observer of "notification_update_money": the wallet, then the prop counts.
-    void getUpdateNum(engine::Ref* sender);
+    void getUpdateNum(engine::Ref* sender) override;
     /// The lobby's tutorial step; observer of "notification_update_guide".
     void showGuideLayer(engine::Ref* sender);
     /// The prop counts on the prop panel's cards; nothing before the cards exist.

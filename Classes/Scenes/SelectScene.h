@@ -49,15 +49,15 @@ public:
     void onExit() override;
 
     /// Observer of "notification_update_money": the balances, then the pet cards.
-    void getUpdateNum(engine::Ref* sender);
+    void getUpdateNum(engine::Ref* sender) override;
     /// Observer of "notification_update_guide".
     void updateGuide(engine::Ref* sender);
     /// The three balances from the profile, and the role cards whose look they decide.
     void updateNum() override;
     /// After gift package 250001 or 250002 (offers 2 and 3): the balances and, while the
     /// roles tab shows, the card of role 110005 or 110009 and every card just unlocked.
-    void updatePackage1(engine::Ref* sender);
-    void updatePackage2(engine::Ref* sender);
+    void updatePackage1(engine::Ref* sender) override;
+    void updatePackage2(engine::Ref* sender) override;
     /// The one handler of the wallet bar, the tabs and the back button.
     void ButtonClicked(engine::Ref* sender, engine::ui::TouchEventType type);
     /// The tutorial's hint for the current step, if this screen has one.

@@ -27,9 +27,6 @@ public:
     /// to the team screen's tab `returnTo` (191, 192), else to the lobby.
     static engine::Scene* scene(const int& panel, const int& returnTo);
     static ShopScene* create(const int& panel, const int& returnTo);
-    /// The stored flag of a granted package: "GIFT_BUY<id>" (default false); a package
-    /// card with it shows as bought.
-    static std::string packageBoughtKey(int packageId);
     using engine::Layer::init;
     bool init(const int& panel, const int& returnTo);
     ~ShopScene() override;
@@ -41,9 +38,9 @@ public:
     /// After package 250001: the wallet, then (once) the first package card shows as
     /// bought and "GIFT_BUY250001" is stored; the card is marked when the packages panel
     /// shows, and the stored flag marks it whenever that panel is built later.
-    void updateBuyGift1(engine::Ref* sender);
+    void updateBuyGift1(engine::Ref* sender) override;
     /// The same for package 250002, card 1 and "GIFT_BUY250002".
-    void updateBuyGift2(engine::Ref* sender);
+    void updateBuyGift2(engine::Ref* sender) override;
 
     /// The tab row's, the back button's and the envelope's handler; a tap on the tab of
     /// the panel showing does nothing at all.

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "Data/DBManager.h"
+#include "Data/GlobalData.h"
 #include "Data/LanguageText.h"
 #include "Data/Wallet.h"
 #include "Scenes/Caption.h"
@@ -84,7 +85,7 @@ void addPrice(engine::ui::Button* button, int cost) {
 }
 
 bool boughtFlag(int packageId) {
-    const std::string key = ShopScene::packageBoughtKey(packageId);
+    const std::string key = GlobalData::packageBoughtKey(packageId);
     engine::log("%s", key.c_str());
     return engine::UserSettings::getInstance()->getBoolForKey(key, false);
 }
@@ -250,10 +251,6 @@ void ShopScene::onGiftItemClick(engine::Ref* sender, TouchEventType type) {
     if (type == TouchEventType::Ended) OfferLayer::present(button->getTag() + kFirstPackageOffer);
 }
 
-std::string ShopScene::packageBoughtKey(int packageId) {
-    return "GIFT_BUY" + std::to_string(packageId);
-}
-
 void ShopScene::updateBuyGift1(engine::Ref*) {
     updateBuyGift(0);
 }
@@ -264,7 +261,7 @@ void ShopScene::updateBuyGift2(engine::Ref*) {
 
 void ShopScene::updateBuyGift(int card) {
     updateNum();
-    const std::string flag = packageBoughtKey(kFirstPackageId + card);
+    const std::string flag = GlobalData::packageBoughtKey(kFirstPackageId + card);
     engine::UserSettings* settings = engine::UserSettings::getInstance();
     if (settings->getBoolForKey(flag, false)) return;
     // Another panel's cards are no package cards: the stored flag marks the card when

@@ -40,7 +40,7 @@ protected:
         runScene(SelectScene::scene(tab));
         return screen();
     }
-    SelectScene* screen() { return state()->liveSelectScene; }
+    SelectScene* screen() { return dynamic_cast<SelectScene*>(state()->liveSelectScene); }
 
     engine::ui::Widget* role(int roleIndex, const char* name) {
         return engine::ui::WidgetSearch::seekWidgetByName(screen()->getRoleCard(roleIndex), name);

@@ -22,7 +22,7 @@ TEST_F(SharedState, RunResetClearsOnlyTheRunFields) {
     s->scoreBonusTotal = 40;
     s->coinBonusTotal = 20;
     s->sceneTheme = 3;
-    auto* screen = reinterpret_cast<ShopScene*>(0x10);
+    auto* screen = reinterpret_cast<LiveScreen*>(0x10);
     s->liveShopScene = screen;
 
     s->resetGlobalNum();
@@ -55,7 +55,7 @@ TEST_F(SharedState, FullResetIsTheStateOfANewProcess) {
     s->cameFromTitle = true;
     s->roleScoreBonus = 40;
     s->bossDeadGifts.push_back({});
-    s->liveReadyScene = reinterpret_cast<ReadyScene*>(0x10);
+    s->liveReadyScene = reinterpret_cast<LiveScreen*>(0x10);
     settings()->setIntegerForKey(GlobalData::kGuideStepSetting, 7);
 
     s->resetAll();

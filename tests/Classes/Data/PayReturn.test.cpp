@@ -111,7 +111,7 @@ protected:
 TEST_F(PayReturn, RevivePackPaysAndRevivesTheRun) {
     RecordingGameLayer* run = startRun(300);
     state()->payReturn("05");
-    EXPECT_EQ(run->relifes, (std::vector<int>{GameLayer::kReviveNow}));
+    EXPECT_EQ(run->relifes, (std::vector<int>{LiveRun::kReviveNow}));
     Money stored = storedMoney();
     EXPECT_EQ(stored.coins, 1000 + 1500);
     EXPECT_EQ(stored.diamonds, 20);
@@ -130,7 +130,7 @@ TEST_F(PayReturn, FirstPackageInARunLeadsOnByDistance) {
         bridge().events.clear();
         state()->payReturn("02");
         EXPECT_EQ(state()->pendingGiftOffer, c.pendingOffer);
-        EXPECT_EQ(run->relifes, (std::vector<int>{GameLayer::kShowGiftOffer}));
+        EXPECT_EQ(run->relifes, (std::vector<int>{LiveRun::kShowGiftOffer}));
         EXPECT_TRUE(settings()->getBoolForKey("GIFT_BUY250001", false));
         EXPECT_EQ(bridge().events, (std::vector<std::string>{"buy_pkg1"}));
     }
@@ -139,7 +139,7 @@ TEST_F(PayReturn, FirstPackageInARunLeadsOnByDistance) {
 TEST_F(PayReturn, FirstPackageOnTheTeamScreenGrantsTheRoleAndRedrawsItsCard) {
     ASSERT_LT(roleLevel(4), 0);
     runScene(SelectScene::scene(SelectScene::kRoleTab));
-    SelectScene* screen = state()->liveSelectScene;
+    SelectScene* screen = dynamic_cast<SelectScene*>(state()->liveSelectScene);
     ASSERT_NE(screen, nullptr);
     engine::ui::Widget* card = screen->getRoleCard(4);
     ASSERT_NE(card, nullptr);
@@ -165,12 +165,14 @@ TEST_F(PayReturn, FirstPackageOnTheTeamScreenGrantsTheRoleAndRedrawsItsCard) {
 TEST_F(PayReturn, DiamondPackOnTheTeamScreenRefreshesItsWallet) {
     runScene(SelectScene::scene(SelectScene::kPetTab));
     state()->payReturn("06");
-    EXPECT_EQ(state()->liveSelectScene->getTopBar().getDiamondLabel()->getString(), "10");
+    auto* screen = dynamic_cast<SelectScene*>(state()->liveSelectScene);
+    ASSERT_NE(screen, nullptr);
+    EXPECT_EQ(screen->getTopBar().getDiamondLabel()->getString(), "10");
 }
 
 TEST_F(PayReturn, FirstPackageInTheShopMarksTheCardBought) {
     runScene(ShopScene::scene(ShopScene::kPackagesPanel, 0));
-    ShopScene* shop = state()->liveShopScene;
+    ShopScene* shop = dynamic_cast<ShopScene*>(state()->liveShopScene);
     ASSERT_NE(shop, nullptr);
     engine::Node* first = buyButton(shop, 0);
     ASSERT_TRUE(first->isVisible());
@@ -194,7 +196,7 @@ TEST_F(PayReturn, ThirdPackageRefreshesTheShopOrEndsTheRunFlow) {
     db()->setDailyTaskBonusID(230001);
     db()->setDailyTaskBonusID(230002);
     runScene(ShopScene::scene(0, 0));
-    ShopScene* shop = state()->liveShopScene;
+    ShopScene* shop = dynamic_cast<ShopScene*>(state()->liveShopScene);
     db()->pendingBonusIds[0] = -1;
     state()->payReturn("04");
     EXPECT_EQ(shop->getTopBar().getMailBadgeLabel()->getString(), "1");
@@ -205,13 +207,13 @@ TEST_F(PayReturn, ThirdPackageRefreshesTheShopOrEndsTheRunFlow) {
     state()->pendingGiftOffer = GlobalData::kGiftFlowOffer250003;
     state()->payReturn("04");
     EXPECT_EQ(state()->pendingGiftOffer, GlobalData::kGiftFlowLobby);
-    EXPECT_EQ(run->relifes, (std::vector<int>{GameLayer::kShowGiftOffer}));
+    EXPECT_EQ(run->relifes, (std::vector<int>{LiveRun::kShowGiftOffer}));
     EXPECT_EQ(storedMoney().coins, 1000 + 3000 + 3000);
 }
 
 TEST_F(PayReturn, DiamondPacksAddTheirRowAndRefreshTheLobby) {
     runScene(ReadyScene::scene());
-    ReadyScene* lobby = state()->liveReadyScene;
+    ReadyScene* lobby = dynamic_cast<ReadyScene*>(state()->liveReadyScene);
     ASSERT_NE(lobby, nullptr);
     const int totals[] = {10, 33, 68, 140, 300, 620};
     int expected = 0;
@@ -248,7 +250,7 @@ TEST_F(PayReturn, DiamondOfferOfAnEmptyTableIsNoOffer) {
 
 TEST_F(PayReturn, LandPackageGrantsMoneyAndPropsAndRefreshesTheLobby) {
     runScene(ReadyScene::scene());
-    ReadyScene* lobby = state()->liveReadyScene;
+    ReadyScene* lobby = dynamic_cast<ReadyScene*>(state()->liveReadyScene);
     db()->setPropNumByIndex(3, 999);
     state()->payReturn("01");
     EXPECT_EQ(prop(3), 999);  // already full
@@ -283,10 +285,10 @@ TEST_F(PayReturn, DeclineFlowsContinueOnlyTheRun) {
         int relife;
     };
     const Case cases[] = {
-        {"GIFT1", 1000, GlobalData::kGiftFlowOffer250003, GameLayer::kShowGiftOffer},
-        {"GIFT1", 1001, GlobalData::kGiftFlowLobby, GameLayer::kShowGiftOffer},
-        {"GIFT2", 10, GlobalData::kGiftFlowLobby, GameLayer::kShowGiftOffer},
-        {"YES", 10, 77, GameLayer::kShowResult},
+        {"GIFT1", 1000, GlobalData::kGiftFlowOffer250003, LiveRun::kShowGiftOffer},
+        {"GIFT1", 1001, GlobalData::kGiftFlowLobby, LiveRun::kShowGiftOffer},
+        {"GIFT2", 10, GlobalData::kGiftFlowLobby, LiveRun::kShowGiftOffer},
+        {"YES", 10, 77, LiveRun::kShowResult},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.code);

@@ -133,7 +133,7 @@ TEST_F(GameAppLife, TheBackKeyAsksToLeaveTheGameOnTheTitleAndOnTheLobbyWithNothi
     director().getEventDispatcher()->touchBegan(1, {480, 320});
     director().getEventDispatcher()->touchEnded(1, {480, 320});
     stepFrames(2);
-    ReadyScene* lobby = state()->liveReadyScene;
+    ReadyScene* lobby = dynamic_cast<ReadyScene*>(state()->liveReadyScene);
     ASSERT_NE(lobby, nullptr);
     // The day's login gift greets a player coming in from the title: it keeps the key.
     GiftLayer* gift = nullptr;

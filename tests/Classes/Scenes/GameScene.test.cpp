@@ -50,7 +50,7 @@ TEST_F(RunScene, GiftOfferIsAnnouncedOneSecondAfterTheGrantEvenInAPausedRun) {
     int posts = 0;
     engine::NotificationCenter::getInstance()->addObserver(&posts, "notification_show_gift", [&] { ++posts; });
     layer->gamePause();  // offers are taken while the run stands still
-    layer->endRelife(GameLayer::kShowGiftOffer);
+    layer->endRelife(LiveRun::kShowGiftOffer);
     stepFrames(59);
     EXPECT_EQ(posts, 0);
     stepFrames(2);

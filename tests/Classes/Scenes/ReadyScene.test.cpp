@@ -177,9 +177,9 @@ TEST_F(Lobby, ABarIconLooksPressedUntilTheReleaseOnItsButton) {
 
 TEST_F(Lobby, TheLiveLobbyIsTheNewestOfTwo) {
     engine::RefPtr<engine::Scene> first(ReadyScene::scene());
-    ReadyScene* firstLobby = state()->liveReadyScene;
+    ReadyScene* firstLobby = dynamic_cast<ReadyScene*>(state()->liveReadyScene);
     engine::RefPtr<engine::Scene> second(ReadyScene::scene());
-    ReadyScene* secondLobby = state()->liveReadyScene;
+    ReadyScene* secondLobby = dynamic_cast<ReadyScene*>(state()->liveReadyScene);
     ASSERT_NE(firstLobby, nullptr);
     EXPECT_NE(secondLobby, firstLobby);
     first.reset();
@@ -193,7 +193,7 @@ TEST_F(Lobby, TheLiveLobbyIsTheNewestOfTwo) {
     ReadyScene* shown = open();
     ReadyScene* next = nullptr;
     director().replaceScene(ReadyScene::scene());
-    next = state()->liveReadyScene;
+    next = dynamic_cast<ReadyScene*>(state()->liveReadyScene);
     stepFrames(1);
     EXPECT_NE(next, shown);
     EXPECT_EQ(state()->liveReadyScene, next);

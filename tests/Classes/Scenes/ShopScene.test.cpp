@@ -169,7 +169,7 @@ TEST_F(Shop, BackAndTheBackKeyLeadWhereTheShopCameFrom) {
 TEST_F(Shop, OnlyTheFirstKeyReleaseActs) {
     openShop(ShopScene::kSweetsPanel);
     pressBackKey();
-    ReadyScene* lobby = state()->liveReadyScene;
+    ReadyScene* lobby = dynamic_cast<ReadyScene*>(state()->liveReadyScene);
     ASSERT_NE(lobby, nullptr);
     pressBackKey();
     director().getEventDispatcher()->keyReleased(engine::KeyCode::Unknown);

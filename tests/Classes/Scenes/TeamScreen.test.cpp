@@ -131,7 +131,7 @@ TEST_F(TeamScreen, TheBackKeyLeavesOnceAndAfterTheNoMemberMessageStillWorks) {
 
     setTeam({110001, -1, -1});
     keyBack();
-    ReadyScene* lobby = state()->liveReadyScene;
+    ReadyScene* lobby = dynamic_cast<ReadyScene*>(state()->liveReadyScene);
     ASSERT_NE(lobby, nullptr) << "the key works after the message";
     keyBack();
     EXPECT_EQ(state()->liveReadyScene, lobby) << "a second key asks for no second lobby";
@@ -153,7 +153,7 @@ TEST_F(TeamScreen, TheBackButtonLeavesOnceAndNeedsAFirstRunner) {
     engine::Node* back = frameButton(SelectScene::kBackTag);
     tapOn(back);
     EXPECT_EQ(team->getCurrentTab(), SelectScene::kBackTag);
-    ReadyScene* lobby = state()->liveReadyScene;
+    ReadyScene* lobby = dynamic_cast<ReadyScene*>(state()->liveReadyScene);
     ASSERT_NE(lobby, nullptr);
     tapOn(back);
     keyBack();
@@ -224,7 +224,7 @@ TEST_F(TeamScreen, TheLiveScreenIsClearedOnlyByTheScreenItNames) {
     open(SelectScene::kRoleTab);
     SelectScene* first = screen();
     engine::Scene* second = SelectScene::scene(SelectScene::kPetTab);  // built, not yet shown
-    SelectScene* newer = state()->liveSelectScene;
+    SelectScene* newer = dynamic_cast<SelectScene*>(state()->liveSelectScene);
     ASSERT_NE(newer, first);
     runScene(second);
     EXPECT_EQ(state()->liveSelectScene, newer) << "the old screen's end must not clear the new one";

@@ -88,7 +88,7 @@ protected:
             case Screen::TeamPets:
                 runScene(SelectScene::scene(c.screen == Screen::TeamRoles ? SelectScene::kRoleTab
                                                                           : SelectScene::kPetTab));
-                return state()->liveSelectScene;
+                return dynamic_cast<SelectScene*>(state()->liveSelectScene);
             case Screen::Draw: {
                 stage = runEmptyScene();
                 DrawPetLayer* draw = DrawPetLayer::open(DrawPetLayer::kFromLobby);

@@ -84,7 +84,7 @@ TEST_F(Title, TwoFingersLiftedTogetherOpenOneLobby) {
     director().getEventDispatcher()->touchBegan(1, {100, 100});
     director().getEventDispatcher()->touchBegan(2, {800, 100});
     director().getEventDispatcher()->touchEnded(1, {100, 100});
-    ReadyScene* first = state()->liveReadyScene;
+    ReadyScene* first = dynamic_cast<ReadyScene*>(state()->liveReadyScene);
     director().getEventDispatcher()->touchEnded(2, {800, 100});
     EXPECT_EQ(state()->liveReadyScene, first);
     stepFrames(1);
