@@ -16,8 +16,8 @@
 
 #include "Data/DBManager.h"
 #include "Data/GlobalData.h"
-#include "Scenes/ReadyScene.h"
-#include "Scenes/WelcomeScene.h"
+#include "Scenes/Lobby/ReadyScene.h"
+#include "Scenes/Lobby/WelcomeScene.h"
 #include "Services/GameClock.h"
 #include "bench/HeadlessGame.h"
 #include "bench/Timings.h"

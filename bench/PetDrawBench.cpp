@@ -7,8 +7,8 @@
 
 #include "Data/DBManager.h"
 #include "Data/GlobalData.h"
-#include "Scenes/DrawPetLayer.h"
-#include "Scenes/Scoller.h"
+#include "Scenes/Team/DrawPetLayer.h"
+#include "Scenes/Team/Scoller.h"
 #include "Services/GameClock.h"
 #include "Services/RandomSource.h"
 #include "bench/HeadlessGame.h"

@@ -11,7 +11,7 @@
 
 #include "Data/DBManager.h"
 #include "Data/GlobalData.h"
-#include "Scenes/SelectScene.h"
+#include "Scenes/Team/SelectScene.h"
 #include "bench/HeadlessGame.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"

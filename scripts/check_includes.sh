@@ -9,9 +9,11 @@ cd "$root"
 
 # folder | may not include from | except
 rules=(
-  "Actors | Scenes | Scenes/RunWorld.h Scenes/RunRules.h"
+  "Actors | Scenes |"
+  "Run | Scenes |"
   "Data | Scenes |"
   "Data | Actors |"
+  "Data | Run |"
 )
 
 broken=0

@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "Data/GlobalData.h"
-#include "Scenes/RunWorld.h"
+#include "Run/RunWorld.h"
 #include "Services/RandNum.h"
 #include "Services/RandomSource.h"
 #include "engine/actions/Actions.h"

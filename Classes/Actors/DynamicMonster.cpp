@@ -4,7 +4,7 @@
 #include <cstdio>
 
 #include "Actors/Boss.h"
-#include "Scenes/RunWorld.h"
+#include "Run/RunWorld.h"
 #include "Services/RandomSource.h"
 #include "engine/actions/Actions.h"
 #include "engine/render/Label.h"

@@ -5,7 +5,7 @@
 #include "Actors/Monster.h"
 #include "Actors/Role.h"
 #include "Data/DBManager.h"
-#include "Scenes/RunWorld.h"
+#include "Run/RunWorld.h"
 #include "engine/armature/ArmatureDataCache.h"
 #include "engine/particles/ParticleSystem.h"
 #include "engine/scene/Director.h"

@@ -3,7 +3,7 @@
 #include "Actors/RoleLook.h"
 #include "Data/DBManager.h"
 #include "Data/GlobalData.h"
-#include "Scenes/RunWorld.h"
+#include "Run/RunWorld.h"
 #include "Services/SoundManager.h"
 #include "engine/actions/Actions.h"
 #include "engine/armature/Armature.h"

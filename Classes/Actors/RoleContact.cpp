@@ -9,7 +9,7 @@
 #include "Actors/Role.h"
 #include "Data/GlobalData.h"
 #include "Data/TaskManger.h"
-#include "Scenes/RunWorld.h"
+#include "Run/RunWorld.h"
 #include "Services/RandomSource.h"
 #include "Services/SoundManager.h"
 #include "engine/actions/Actions.h"

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "Data/GlobalData.h"
-#include "Scenes/RunWorld.h"
+#include "Run/RunWorld.h"
 #include "engine/render/Sprite.h"
 
 namespace {

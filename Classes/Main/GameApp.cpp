@@ -1,6 +1,6 @@
 #include "Main/GameApp.h"
 
-#include "Scenes/WelcomeScene.h"
+#include "Scenes/Lobby/WelcomeScene.h"
 #include "engine/app/Surface.h"
 #include "engine/audio/AudioEngine.h"
 #include "engine/notify/NotificationCenter.h"

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "Actors/StaticMonster.h"
-#include "Scenes/GuideTouchLayer.h"
+#include "Scenes/Rewards/GuideTouchLayer.h"
 #include "engine/ui/Button.h"
 #include "tests/support/HudFixture.h"
 

@@ -8,9 +8,9 @@
 #include <vector>
 
 #include "Actors/Role1.h"
-#include "Scenes/GameLayer.h"
-#include "Scenes/GameScene.h"
-#include "Scenes/GameUILayer.h"
+#include "Scenes/Run/GameLayer.h"
+#include "Scenes/Run/GameScene.h"
+#include "Scenes/Run/GameUILayer.h"
 #include "engine/input/EventDispatcher.h"
 #include "engine/render/SpriteFrameCache.h"
 #include "engine/ui/Button.h"

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "Actors/Monster.h"
-#include "Scenes/GameLayer.h"
+#include "Scenes/Run/GameLayer.h"
 #include "engine/tilemap/TileMap.h"
 #include "tests/support/ServicesFixture.h"
 

@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "Scenes/ShopScene.h"
+#include "Scenes/Shop/ShopScene.h"
 #include "engine/audio/AudioEngine.h"
 #include "engine/audio/SilentAudioLog.h"
 #include "engine/render/Label.h"

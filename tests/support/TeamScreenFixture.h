@@ -9,8 +9,8 @@
 #include <vector>
 
 #include "Data/GuideStep.h"
-#include "Scenes/PopLayer.h"
-#include "Scenes/SelectScene.h"
+#include "Scenes/Shop/PopLayer.h"
+#include "Scenes/Team/SelectScene.h"
 #include "Services/SoundManager.h"
 #include "engine/audio/AudioEngine.h"
 #include "engine/audio/SilentAudioLog.h"

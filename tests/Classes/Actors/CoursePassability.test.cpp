@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "Scenes/RunRules.h"
+#include "Run/RunRules.h"
 #include "tests/Classes/Actors/CoursePlanner.h"
 
 namespace {

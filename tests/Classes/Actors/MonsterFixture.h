@@ -9,7 +9,7 @@
 
 #include "Actors/DynamicMonster.h"
 #include "Actors/StaticMonster.h"
-#include "Scenes/GameLayer.h"
+#include "Scenes/Run/GameLayer.h"
 #include "engine/render/Sprite.h"
 #include "tests/support/RunWorldFixture.h"
 

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "Actors/Boss.h"
-#include "Scenes/RunRules.h"
+#include "Run/RunRules.h"
 #include "tests/Classes/Actors/MonsterFixture.h"
 
 namespace {

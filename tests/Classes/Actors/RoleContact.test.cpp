@@ -5,7 +5,7 @@
 
 #include "Actors/Boss.h"
 #include "Actors/Pet.h"
-#include "Scenes/RunRules.h"
+#include "Run/RunRules.h"
 #include "Services/SoundManager.h"
 #include "tests/Classes/Actors/ContactFixture.h"
 

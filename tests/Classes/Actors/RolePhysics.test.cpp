@@ -2,7 +2,7 @@
 
 #include "Actors/StaticMonster.h"
 #include "Data/GlobalData.h"
-#include "Scenes/RunRules.h"
+#include "Run/RunRules.h"
 #include "tests/Classes/Actors/RunnerFixture.h"
 
 namespace {

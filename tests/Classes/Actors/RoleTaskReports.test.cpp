@@ -6,7 +6,7 @@
 
 #include "Actors/Monster.h"
 #include "Data/TaskManger.h"
-#include "Scenes/RunRules.h"
+#include "Run/RunRules.h"
 #include "tests/Classes/Actors/ContactFixture.h"
 
 namespace {

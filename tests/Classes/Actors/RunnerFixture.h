@@ -4,7 +4,7 @@
 // frame step the game layer gives it (scroll by its integer speed, then its step).
 
 #include "Actors/Role.h"
-#include "Scenes/RunRules.h"
+#include "Run/RunRules.h"
 #include "engine/armature/Armature.h"
 #include "tests/support/RunWorldFixture.h"
 

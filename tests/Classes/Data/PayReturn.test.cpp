@@ -3,11 +3,11 @@
 #include <string>
 #include <vector>
 
-#include "Scenes/GameLayer.h"
-#include "Scenes/GameScene.h"
-#include "Scenes/ReadyScene.h"
-#include "Scenes/SelectScene.h"
-#include "Scenes/ShopScene.h"
+#include "Scenes/Run/GameLayer.h"
+#include "Scenes/Run/GameScene.h"
+#include "Scenes/Lobby/ReadyScene.h"
+#include "Scenes/Team/SelectScene.h"
+#include "Scenes/Shop/ShopScene.h"
 #include "engine/notify/NotificationCenter.h"
 #include "engine/render/Label.h"
 #include "engine/ui/ListView.h"
