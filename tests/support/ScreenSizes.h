@@ -26,10 +26,3 @@ inline void useScreen(const ScreenSize& screen) {
     director->setFrameSize({float(screen.width), float(screen.height)});
     director->setDesignResolutionSize({GameApp::kDesignWidth, GameApp::kDesignHeight}, screen.policy());
 }
-
-/// The lower-left corner of the design size centred in the window, where the modal
-/// layers and the centred screens place their layouts.
-inline engine::Vec2 designFrameOrigin() {
-    const engine::Size window = engine::Director::getInstance()->getWinSize();
-    return {(window.width - GameApp::kDesignWidth) / 2, (window.height - GameApp::kDesignHeight) / 2};
-}

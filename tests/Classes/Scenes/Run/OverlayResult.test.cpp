@@ -367,7 +367,7 @@ TEST_F(ResultOverlay, TheStarsKeepTheirPlaceOnTheCentredPanelAtEverySize) {
         ASSERT_NE(overlay, nullptr);
         engine::Armature* stars = starsOf(overlay);
         ASSERT_NE(stars, nullptr);
-        const engine::Vec2 frame = designFrameOrigin();
+        const engine::Vec2 frame = GameApp::designFrameOrigin();
         EXPECT_FLOAT_EQ(stars->getPositionX(), director().getWinSize().width / 2);
         EXPECT_FLOAT_EQ(stars->getPositionY(), frame.y + 230);
         const engine::Node* teamLine = panelOf(overlay)->getChildByName("zuduijiacheng");
