@@ -94,7 +94,7 @@ def panel_frame(name, board, in_container=()):
 def ready_panel():
     bar = image("rankingScene_anniulan", 198, BAR_HEIGHT / 2, "rankingScene_anniulan.png", children=[
         *_bar_entry("rankingScene_xitongjiangli", "draw_button", 42, "rankingScene_shop.png", 110),
-        *_bar_entry("rankingScene_yaoqinghaoyou", "frend_button", 172, "rankingScene_xitongjiangli.png", 128),
+        *_bar_entry("rankingScene_yaoqinghaoyou", "frend_button", 166, "rankingScene_xitongjiangli.png", 128),
         *_bar_entry("rankingScene_shezhianniu_2", "set_button", 304, "rankingScene_shezhianniu.png", 122),
     ])
     return panel_frame("readyPanel", "readyPanel_ban", [bar])

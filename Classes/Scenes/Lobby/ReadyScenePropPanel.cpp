@@ -146,9 +146,10 @@ void fillCard(engine::Node* card, int index, const engine::ui::Widget::TouchCall
 }
 
 constexpr BarEntry kBarEntries[] = {
-    {"rankingScene_yaoqinghaoyou", "frend_button", ReadyScene::Tag::Lottery, "lottery_1", 22, 19, 22, 0},
-    {"rankingScene_xitongjiangli", "draw_button", ReadyScene::Tag::Shop, "shop_1", 20, 3, 22, 40},
-    {"rankingScene_shezhianniu_2", "set_button", ReadyScene::Tag::Settings, "settings_1", 22, 3, 29, 0},
+    // Each caption starts 4 points right of its icon and ends before the next icon.
+    {"rankingScene_yaoqinghaoyou", "frend_button", ReadyScene::Tag::Lottery, "lottery_1", 20, 19, 34, 0},
+    {"rankingScene_xitongjiangli", "draw_button", ReadyScene::Tag::Shop, "shop_1", 20, 3, 24, 0},
+    {"rankingScene_shezhianniu_2", "set_button", ReadyScene::Tag::Settings, "settings_1", 20, 3, 24, 0},
 };
 
 }  // namespace
