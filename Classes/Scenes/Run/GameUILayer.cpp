@@ -132,7 +132,6 @@ GameUILayer* GameUILayer::create() {
 
 GameUILayer::~GameUILayer() {
     removeAllChildren();
-    if (touchListener) engine::Director::getInstance()->getEventDispatcher()->removeListener(touchListener.get());
     engine::NotificationCenter::getInstance()->removeObserver(this, kShowGiftNotification);
 }
 
@@ -245,7 +244,8 @@ void GameUILayer::takeHeadSlots() {
 }
 
 void GameUILayer::listenToScreenHalves() {
-    touchListener = engine::RefPtr<engine::TouchListenerAllAtOnce>(engine::TouchListenerAllAtOnce::create());
+    // The listener goes with the layer.
+    auto* touchListener = engine::TouchListenerAllAtOnce::create();
     touchListener->onTouchesBegan = [this](const std::vector<engine::Touch*>& t, engine::Event* e) {
         onTouchesBegan(t, e);
     };
@@ -255,7 +255,7 @@ void GameUILayer::listenToScreenHalves() {
     touchListener->onTouchesCancelled = [this](const std::vector<engine::Touch*>& t, engine::Event* e) {
         onTouchesCancelled(t, e);
     };
-    engine::Director::getInstance()->getEventDispatcher()->addListenerWithSceneGraphPriority(touchListener.get(), this);
+    engine::Director::getInstance()->getEventDispatcher()->addListenerWithSceneGraphPriority(touchListener, this);
 }
 
 void GameUILayer::onTouchesBegan(const std::vector<engine::Touch*>& touches, engine::Event*) {

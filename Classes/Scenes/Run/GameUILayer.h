@@ -10,7 +10,6 @@ namespace engine {
 class Event;
 class Label;
 class Touch;
-class TouchListenerAllAtOnce;
 namespace ui {
 class Button;
 class ImageView;
@@ -163,8 +162,6 @@ private:
     engine::ui::Widget* bonusBarPanel = nullptr;
     engine::ui::LoadingBar* progressBar = nullptr;
     engine::ui::Widget* bonusMark = nullptr;
-    /// Kept until the destructor removes it, so that its address stays its own.
-    engine::RefPtr<engine::TouchListenerAllAtOnce> touchListener;
 
     /// A HUD node on the running scene while a hint points at it, with its z in the layout.
     struct LiftedItem {
