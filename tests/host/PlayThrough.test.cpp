@@ -1,6 +1,8 @@
 // The game visited by the host program with the kept scripts (a whole visit from the
 // title to the lobby again; the lobby's panels and the shop; the team screen from the
-// lobby and back; the whole tutorial from a first launch, then a paid run), on the
+// lobby and back; the whole tutorial from a first launch, then a paid run; the back key
+// on every screen and dialog; the tutorial skipped and resumed after a quit, and its
+// guided run lost), on the
 // design size and on the two other screens the game adapts to: each screen must be
 // reached (the host ends with 3 when a wait's text never shows) and leave a screenshot
 // with something drawn on it that is not the previous screen.
@@ -14,6 +16,7 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "Data/Crypt.h"
@@ -97,13 +100,13 @@ protected:
         if (HasFailure()) folder_.keep();
     }
     /// Runs the host headless on a script of tests/host in the test folder (the screenshots
-    /// land there); its exit code.
-    int runHost(const char* script) {
+    /// land there, its output in `log`); its exit code.
+    int runHost(const char* script, const char* log = "host.log") {
         std::ostringstream command;
         command << "cd '" << dir_.string() << "' && SDL_AUDIODRIVER=dummy '" << ANIMALRUN_HOST_PROGRAM
                 << "' --headless --size " << GetParam().name() << " --frames 20000 --data-dir '"
                 << (dir_ / "data").string() << "' --resources '" << ANIMALRUN_SOURCE_DIR "/Resources"
-                << "' --script '" << ANIMALRUN_SOURCE_DIR "/tests/host/" << script << "' > host.log 2>&1";
+                << "' --script '" << ANIMALRUN_SOURCE_DIR "/tests/host/" << script << "' > '" << log << "' 2>&1";
         const int status = std::system(command.str().c_str());
         return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
     }
@@ -193,12 +196,25 @@ TEST_P(PlayThroughTest, APetDrawFromTheLobbyShowsTheSpinningReelAndThePrize) {
     EXPECT_LT(changedShare(shots[0], shots.back()), kOtherScreenShare) << "back in the lobby";
 }
 
-/// The names of the analytics events of a log, in order (each line is a time and a name).
-std::vector<std::string> eventsIn(const fs::path& log) {
+/// The tutorial's analytics events of a log, in order (each line is a time and a name),
+/// and the login gift's; the runs' own events aside.
+std::vector<std::string> tutorialEventsIn(const fs::path& log) {
     std::vector<std::string> names;
     std::ifstream in(log);
-    for (std::string time, name; in >> time >> name;) names.push_back(name);
+    for (std::string time, name; in >> time >> name;) {
+        if (name.rfind("guide_", 0) == 0 || name == "enter_guide" || name.rfind("daily_", 0) == 0)
+            names.push_back(name);
+    }
     return names;
+}
+
+/// How often the host was asked for the exit confirmation (it logs each request headless).
+int exitRequestsIn(const fs::path& log) {
+    std::ifstream in(log);
+    int requests = 0;
+    for (std::string line; std::getline(in, line);)
+        requests += line.find("host: exit confirmation asked") != std::string::npos;
+    return requests;
 }
 
 /// The settings file of a data folder, and the profile stored in it, as JSON.
@@ -218,6 +234,11 @@ struct Stored {
         return document.IsObject() && document.HasMember(member) && document[member].IsInt() ? document[member].GetInt()
                                                                                            : -999;
     }
+    /// A stored switch: 1 true, 0 false, -1 missing or not a switch.
+    static int flag(const rapidjson::Document& document, const char* member) {
+        if (!document.IsObject() || !document.HasMember(member) || !document[member].IsBool()) return -1;
+        return document[member].GetBool() ? 1 : 0;
+    }
 };
 
 TEST_P(PlayThroughTest, ANewPlayerIsLedThroughTheWholeTutorialThenPaysForARun) {
@@ -225,17 +246,12 @@ TEST_P(PlayThroughTest, ANewPlayerIsLedThroughTheWholeTutorialThenPaysForARun) {
     ASSERT_EQ(runHost("tutorial.script"), 0)
         << "(3: a screen or a hint of the tutorial did not come) the host said:\n" << tail(dir_ / "host.log");
 
-    // The tutorial's events in the order of its steps (the runs' own events aside).
-    std::vector<std::string> tutorial;
-    for (const std::string& name : eventsIn(dir_ / "data" / "analytics.log")) {
-        if (name.rfind("guide_", 0) == 0 || name == "enter_guide" || name.rfind("daily_", 0) == 0)
-            tutorial.push_back(name);
-    }
+    // The tutorial's events in the order of its steps.
     const std::vector<std::string> expected = {
         "enter_guide", "guide_step1", "guide_step2", "guide_step3",  "guide_step4",  "guide_step5",
         "guide_step13", "daily_1st",  "guide_step6", "guide_step7",  "guide_step8",  "guide_step9",
         "guide_step10", "guide_step11", "guide_step12"};
-    EXPECT_EQ(tutorial, expected);
+    EXPECT_EQ(tutorialEventsIn(dir_ / "data" / "analytics.log"), expected);
 
     const Stored stored(dir_ / "data" / "settings.json");
     EXPECT_EQ(Stored::number(stored.settings, "GUIDE_KEY"), 100) << "the tutorial is finished";
@@ -279,6 +295,134 @@ TEST_P(PlayThroughTest, ANewPlayerIsLedThroughTheWholeTutorialThenPaysForARun) {
         {"lobby-again.png"},
     };
     checkShots(screens);
+}
+
+/// The members of the stored profile, of those given, that differ from the values given:
+/// each name with what it holds more (or less).
+std::vector<std::pair<std::string, int>> changedMembers(const rapidjson::Document& profile,
+                                                        const std::vector<std::pair<std::string, int>>& expected) {
+    std::vector<std::pair<std::string, int>> changed;
+    for (const auto& [member, value] : expected) {
+        const int stored = Stored::number(profile, member.c_str());
+        if (stored != value) changed.emplace_back(member, stored - value);
+    }
+    return changed;
+}
+
+TEST_P(PlayThroughTest, TheBackKeyAnswersTheLayerOnTopOfEveryScreen) {
+    // 100 diamonds for a draw, and two daily-task rewards in the mailbox: 300 coins, 5 diamonds.
+    std::ofstream(dir_ / "data" / "settings.json")
+        << "{\"GUIDE_KEY\":100,\"config_json\":\""
+        << storedProfile(R"({"DIAMOND":100,"TASKBONUS0":230001,"TASKBONUS1":230003})") << "\"}\n";
+    ASSERT_EQ(runHost("back_key.script"), 0)
+        << "(3: a key left the player elsewhere than expected) the host said:\n" << tail(dir_ / "host.log");
+    EXPECT_EQ(exitRequestsIn(dir_ / "host.log"), 2)
+        << "only the title's key and the lobby's with nothing over it ask to exit";
+
+    const std::vector<Shot> shots = checkShots({
+        {"gift.png"},
+        {"daily-card.png"},
+        {"lobby.png"},
+        {"diamond-offer.png"},
+        {"mailbox-claimed.png"},
+        {"lobby-shop.png"},
+        {"draw.png"},
+        {"reel-kept.png", kNumberShare, kPanelShare},  // the reel's window and the lever only
+        {"prize.png"},
+        {"draw-again.png"},
+        {"team-levelup.png"},
+        {"team-no-member.png"},
+        {"lobby-end.png"},
+    });
+    EXPECT_LT(changedShare(shots[0], loadShot(dir_ / "gift-kept.png")), kSameScreenShare) << "the gift kept the key";
+    EXPECT_LT(changedShare(shots[6], shots[9]), kOtherScreenShare) << "the prize card's key leaves the draw up";
+    EXPECT_LT(changedShare(shots[5], shots.back()), kSameScreenShare) << "the lobby again, from the team screen";
+
+    const Stored stored(dir_ / "data" / "settings.json");
+    EXPECT_EQ(Stored::number(stored.profile, "DAILYBONUSDAY"), 1) << "the day's login gift, claimed";
+    EXPECT_EQ(Stored::number(stored.profile, "TASKBONUS0"), -1) << "the mailbox's claims are stored";
+    EXPECT_EQ(Stored::number(stored.profile, "TASKBONUS1"), -1);
+    EXPECT_EQ(Stored::number(stored.profile, "ROLE1"), 1) << "the level-up dialog closed without a level-up";
+    EXPECT_EQ(Stored::number(stored.profile, "SELECTROLE1"), 110001) << "the bear leads the team again";
+    // 1000 coins, the gift's 500 and the mailbox's 300; 100 diamonds, 30 for the draw and
+    // the mailbox's 5: beyond that the profile holds the draw's one prize.
+    std::vector<std::pair<std::string, int>> withoutPrize = {{"COIN", 1800}, {"DIAMOND", 75}};
+    for (int i = 1; i <= 6; ++i) withoutPrize.emplace_back("PROP" + std::to_string(i), 0);
+    for (int i = 1; i <= 9; ++i) withoutPrize.emplace_back("PET" + std::to_string(i), -1);
+    const auto prize = changedMembers(stored.profile, withoutPrize);
+    ASSERT_EQ(prize.size(), 1u) << "the draw's prize, and nothing else, is stored";
+    EXPECT_GT(prize[0].second, 0) << prize[0].first;
+}
+
+TEST_P(PlayThroughTest, APlayerWhoSkipsTheTutorialQuitsAtThePrizeAndResumesAtTheTeamStep) {
+    fs::remove(dir_ / "data" / "settings.json");  // nothing stored yet: the first launch
+    ASSERT_EQ(runHost("tutorial_skipped.script", "skipped.log"), 0)
+        << "(3: a screen or a hint did not come) the host said:\n" << tail(dir_ / "skipped.log");
+    const std::vector<std::string> skipped = {"guide_skip", "daily_1st", "guide_step7", "guide_step8", "guide_step9"};
+    EXPECT_EQ(tutorialEventsIn(dir_ / "data" / "analytics.log"), skipped);
+    {
+        const Stored stored(dir_ / "data" / "settings.json");
+        EXPECT_EQ(Stored::number(stored.settings, "GUIDE_KEY"), 8) << "the scripted prize stores the team step";
+        EXPECT_GE(Stored::number(stored.profile, "PET9"), 0) << "the scripted draw's egg";
+        EXPECT_EQ(Stored::number(stored.profile, "DIAMOND"), 0) << "the tutorial's pull is free";
+        EXPECT_EQ(Stored::number(stored.profile, "DAILYBONUSDAY"), 1) << "the login gift came at once";
+    }
+
+    ASSERT_EQ(runHost("tutorial_resumed.script", "resumed.log"), 0)
+        << "(3: the resumed step or a hint did not come) the host said:\n" << tail(dir_ / "resumed.log");
+    EXPECT_EQ(exitRequestsIn(dir_ / "resumed.log"), 0) << "the hints kept the key from the screens";
+    std::vector<std::string> resumed = skipped;
+    resumed.insert(resumed.end(), {"guide_step10", "guide_step11", "guide_step12"});
+    EXPECT_EQ(tutorialEventsIn(dir_ / "data" / "analytics.log"), resumed);
+    const Stored stored(dir_ / "data" / "settings.json");
+    EXPECT_EQ(Stored::number(stored.settings, "GUIDE_KEY"), 100) << "the tutorial is finished";
+    EXPECT_EQ(Stored::number(stored.profile, "SELECTPET"), 140001) << "picked at the pet step";
+
+    // The hints of one screen differ by their holes and bubbles.
+    const std::vector<Shot> shots = checkShots({
+        {"title.png"},
+        {"lobby-start-prompt.png"},
+        {"login-gift.png"},
+        {"draw-lever-hint.png"},
+        {"prize-card-hint.png"},
+        {"lobby-team-hint.png"},
+        {"team-pet-tab-hint.png"},
+        {"team-pet-hint.png", kPanelShare},
+        {"team-pet-back-hint.png", kPanelShare},
+        {"lobby-done.png"},
+    });
+    // After a kept key only the hint's finger and animation have moved.
+    EXPECT_LT(changedShare(shots[3], loadShot(dir_ / "draw-lever-hint-kept.png")), kPanelShare)
+        << "the lever's hint kept the key: the draw stays";
+    EXPECT_LT(changedShare(shots[5], loadShot(dir_ / "lobby-team-hint-kept.png")), kPanelShare)
+        << "the team hint kept the key: the lobby stays";
+    EXPECT_LT(changedShare(shots[6], loadShot(dir_ / "team-pet-tab-hint-kept.png")), kPanelShare)
+        << "the pet tab's hint kept the key: the team screen stays";
+}
+
+TEST_P(PlayThroughTest, ANewPlayerWhoLosesTheGuidedRunIsLedToBuyAndUseAStartProp) {
+    fs::remove(dir_ / "data" / "settings.json");  // nothing stored yet: the first launch
+    ASSERT_EQ(runHost("tutorial_lost.script"), 0)
+        << "(3: a screen or a hint did not come) the host said:\n" << tail(dir_ / "host.log");
+    const std::vector<std::string> expected = {"enter_guide", "guide_step1", "guide_step2",  "guide_step3",
+                                               "guide_step4", "guide_step15", "guide_step16"};
+    EXPECT_EQ(tutorialEventsIn(dir_ / "data" / "analytics.log"), expected);
+
+    const Stored stored(dir_ / "data" / "settings.json");
+    EXPECT_EQ(Stored::number(stored.settings, "GUIDE_KEY"), 100) << "the start prop's release finishes the tutorial";
+    EXPECT_EQ(Stored::flag(stored.settings, "PROP_GUIDE"), 0) << "the start-prop hint came";
+    EXPECT_EQ(Stored::number(stored.profile, "PROP1"), 0) << "the start dash, bought and used";
+    EXPECT_EQ(Stored::number(stored.profile, "COIN"), 515) << "1000, the lost run's 15, less the start dash's 500";
+    EXPECT_EQ(Stored::number(stored.profile, "SWEET"), 4) << "the guided run is free, the first paid run a sweet";
+
+    checkShots({
+        {"revive-offer.png"},
+        {"result.png"},
+        {"lobby-prop-buy-hint.png"},
+        {"lobby-start-hint.png", kPanelShare},
+        {"start-prop-hint.png"},
+        {"start-dash.png"},
+    });
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryScreen, PlayThroughTest, testing::ValuesIn(kScreenSizes),
