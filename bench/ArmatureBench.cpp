@@ -115,8 +115,12 @@ void runFrames(benchmark::State& state, bool pixels) {
     for (auto _ : state) director->drawFrame();
 }
 
-void BM_AnimatedFrame(benchmark::State& state) { runFrames(state, true); }
-void BM_AnimatedFrameNoPixels(benchmark::State& state) { runFrames(state, false); }
+void BM_AnimatedFrame(benchmark::State& state) {
+    runFrames(state, true);
+}
+void BM_AnimatedFrameNoPixels(benchmark::State& state) {
+    runFrames(state, false);
+}
 
 }  // namespace
 
@@ -127,4 +131,7 @@ BENCHMARK(BM_AnimatedFrame)
     ->Args({50, kParticles, 0})
     ->Args({50, kParticles, 1})
     ->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_AnimatedFrameNoPixels)->Args({50, kParticles, 0})->Args({50, kParticles, 1})->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_AnimatedFrameNoPixels)
+    ->Args({50, kParticles, 0})
+    ->Args({50, kParticles, 1})
+    ->Unit(benchmark::kMicrosecond);

@@ -31,4 +31,6 @@ inline engine::Surface* openGame(const std::string& dataFolder, bool headless) {
 }
 
 /// Null when no headless surface can be opened.
-inline engine::Surface* openHeadlessGame(const std::string& dataFolder) { return openGame(dataFolder, true); }
+inline engine::Surface* openHeadlessGame(const std::string& dataFolder) {
+    return openGame(dataFolder, true);
+}

@@ -25,9 +25,11 @@ std::string row(int i) {
     return R"({"type": "Panel", "name": "row)" + n + R"(", "tag": )" + std::to_string(100 + i) +
            R"(, "size": [600, 90], "backgroundColor": [40, 40, 60], "backgroundOpacity": 200, "children": [
         {"type": "ImageView", "name": "icon", "picture": "dun.png", "isFrame": true, "x": 50, "y": 45},
-        {"type": "TextBMFont", "name": "price", "text": ")" + std::to_string(i * 250) +
+        {"type": "TextBMFont", "name": "price", "text": ")" +
+           std::to_string(i * 250) +
            R"(", "fnt": "fonts/num13.fnt", "x": 300, "y": 60},
-        {"type": "TextBMFont", "name": "count", "text": "x)" + n + R"(", "fnt": "fonts/num13.fnt", "x": 300, "y": 25},
+        {"type": "TextBMFont", "name": "count", "text": "x)" +
+           n + R"(", "fnt": "fonts/num13.fnt", "x": 300, "y": 25},
         {"type": "Button", "name": "buy", "normal": "fx.png", "pressed": "dun.png", "isFrame": true,
          "x": 540, "y": 45, "touchEnabled": true}]})";
 }

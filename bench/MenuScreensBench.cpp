@@ -5,9 +5,8 @@
 // it; then the lobby's own frames while its animations and the sweet timer run, headless
 // and in a window (under a display, e.g. xvfb-run -a build/bench/benchmarks; without
 // one SDL's offscreen driver stands in).
-#include <benchmark/benchmark.h>
-
 #include <SDL2/SDL.h>
+#include <benchmark/benchmark.h>
 #include <time.h>
 
 #include <functional>

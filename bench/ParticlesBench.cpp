@@ -33,8 +33,8 @@ void BM_Particles200UpdateAndDraw(benchmark::State& state) {
     config.endColor = {1, 0.3f, 0, 0};
     engine::ParticleSystem* system = engine::ParticleSystem::createWithConfig(config);
     system->retain();
-    system->setTexture(
-        engine::TextureCache::getInstance()->addImage(ANIMALRUN_SOURCE_DIR "/tests/engine/particles/fixtures/star.png"));
+    system->setTexture(engine::TextureCache::getInstance()->addImage(ANIMALRUN_SOURCE_DIR
+                                                                     "/tests/engine/particles/fixtures/star.png"));
     system->setPosition(480, 320);
     for (int i = 0; i < 180; ++i) system->update(kFrameSeconds);
     const engine::Affine world = system->getNodeToParentTransform();

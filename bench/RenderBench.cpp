@@ -182,9 +182,9 @@ BENCHMARK(BM_DirectSdlGeometryFrame)->Unit(benchmark::kMicrosecond);
 // course of sprites twice the frame's width that scrolls through it, so that most
 // of it lies outside. What cannot show is left out before SDL, and the sky's
 // stretch is kept instead of redone each frame.
-constexpr int kSkyWidth = 64;          // pixels, stretched over the frame's width
-constexpr int kCourseSprites = 600;    // spread over twice the frame's width
-constexpr float kScrollPerFrame = 6;   // points
+constexpr int kSkyWidth = 64;         // pixels, stretched over the frame's width
+constexpr int kCourseSprites = 600;   // spread over twice the frame's width
+constexpr float kScrollPerFrame = 6;  // points
 
 void BM_StretchedSkyAndScrollingCourseFrame(benchmark::State& state) {
     auto renderer = engine::SdlRenderer::createHeadless(kFrameWidth, kFrameHeight);

@@ -26,10 +26,10 @@
 #include "Scenes/Run/GameLayer.h"
 #include "Scenes/Run/GameScene.h"
 #include "Scenes/Run/GameUILayer.h"
-#include "Scenes/Shared/OfferLayer.h"
 #include "Scenes/Run/PauseLayer.h"
 #include "Scenes/Run/RebornLayer.h"
 #include "Scenes/Run/ResultLayer.h"
+#include "Scenes/Shared/OfferLayer.h"
 #include "Services/GameClock.h"
 #include "Services/RandomSource.h"
 #include "bench/HeadlessGame.h"
@@ -50,10 +50,10 @@ using bench::micros;
 using bench::percentile;
 using bench::worst;
 
-constexpr int kBusyFrames = 3600;        // one minute at 60 frames per second
-constexpr int kTwoMinutes = 7200;        // frames
-constexpr int kTenMinutes = 36000;       // frames
-constexpr int kLeadIn = 3600;            // frames played before the measured stretch: the course gets busier
+constexpr int kBusyFrames = 3600;             // one minute at 60 frames per second
+constexpr int kTwoMinutes = 7200;             // frames
+constexpr int kTenMinutes = 36000;            // frames
+constexpr int kLeadIn = 3600;                 // frames played before the measured stretch: the course gets busier
 constexpr int kBossCalledAt = kLeadIn + 600;  // frame at which the boss map is called
 constexpr unsigned kSeed = 20261226;
 constexpr long long kFixedClock = 1798000000;  // seconds since the epoch, a fixed day
@@ -67,8 +67,8 @@ constexpr double kMegabyte = 1024.0 * 1024.0;
 constexpr float kJumpLead = 6;
 constexpr float kWallLead = 8;
 constexpr float kFallLead = 14;
-constexpr float kStepUp = 5;      // points a runner walks up without a jump
-constexpr float kStepDown = 40;   // points a runner drops onto without a jump
+constexpr float kStepUp = 5;     // points a runner walks up without a jump
+constexpr float kStepDown = 40;  // points a runner drops onto without a jump
 
 /// A line of /proc/self/status in bytes ("VmHWM", "VmRSS"); 0 when it cannot be read.
 double statusBytes(const std::string& key) {
@@ -167,8 +167,8 @@ private:
         const float head = feet.y + runner.getContentSize().height;
         bool found = false;
         forEachSurface(layer, [&](const Surface& s) {
-            found |= s.left >= right && s.left <= right + speed * kWallLead && s.top > feet.y + kStepUp &&
-                     s.bottom < head;
+            found |=
+                s.left >= right && s.left <= right + speed * kWallLead && s.top > feet.y + kStepUp && s.bottom < head;
         });
         return found;
     }
@@ -177,11 +177,11 @@ private:
 
 /// What one frame cost.
 struct FrameCost {
-    double step = 0;       ///< GameLayer::update, with the runner's and the pet's steps
-    double frame = 0;      ///< the step plus the director's frame (other updates, actions, drawing)
-    double runner = 0;     ///< the runner's step
-    double ownSteps = 0;   ///< every other node's own per-frame update (monsters, the boss)
-    size_t objects = 0;    ///< live course actors (monsters, props, blocks)
+    double step = 0;      ///< GameLayer::update, with the runner's and the pet's steps
+    double frame = 0;     ///< the step plus the director's frame (other updates, actions, drawing)
+    double runner = 0;    ///< the runner's step
+    double ownSteps = 0;  ///< every other node's own per-frame update (monsters, the boss)
+    size_t objects = 0;   ///< live course actors (monsters, props, blocks)
 };
 
 /// A headless run of the game's own scenes with the profile of a player past the tutorial.
@@ -291,7 +291,8 @@ private:
         if (!layer->isRunPaused() || !layer->isRunnerDead()) return;
         std::vector<engine::Node*> overlays;
         for (engine::Node* child : scene->getChildren()) {
-            if (dynamic_cast<RebornLayer*>(child) || dynamic_cast<ResultLayer*>(child) || dynamic_cast<PauseLayer*>(child))
+            if (dynamic_cast<RebornLayer*>(child) || dynamic_cast<ResultLayer*>(child) ||
+                dynamic_cast<PauseLayer*>(child))
                 overlays.push_back(child);
         }
         if (GameUILayer* hud = GameScene::shareUILayer()) {

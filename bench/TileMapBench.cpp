@@ -15,7 +15,9 @@ namespace {
 
 constexpr const char* kChunk = "Maps/E10031.tmx";
 
-void useResources() { engine::FileUtils::getInstance()->setResourceRoot(ANIMALRUN_SOURCE_DIR "/Resources"); }
+void useResources() {
+    engine::FileUtils::getInstance()->setResourceRoot(ANIMALRUN_SOURCE_DIR "/Resources");
+}
 
 void BM_TmxMapInfoLoad(benchmark::State& state) {
     useResources();

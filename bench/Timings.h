@@ -10,8 +10,12 @@ namespace bench {
 
 using Clock = std::chrono::steady_clock;
 
-inline double micros(Clock::duration d) { return std::chrono::duration<double, std::micro>(d).count(); }
-inline double millis(Clock::duration d) { return std::chrono::duration<double, std::milli>(d).count(); }
+inline double micros(Clock::duration d) {
+    return std::chrono::duration<double, std::micro>(d).count();
+}
+inline double millis(Clock::duration d) {
+    return std::chrono::duration<double, std::milli>(d).count();
+}
 
 inline double median(std::vector<double> values) {
     if (values.empty()) return 0;

@@ -17,7 +17,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     for (const auto& armature : file->armatures) {
         for (const auto& movement : armature.movements) {
             for (size_t bone = 0; bone < armature.bones.size(); ++bone) {
-                for (float frame : {-1.0f, 0.0f, 0.5f, movement.length / 3.0f, float(movement.length), movement.length + 1.0f}) {
+                for (float frame :
+                     {-1.0f, 0.0f, 0.5f, movement.length / 3.0f, float(movement.length), movement.length + 1.0f}) {
                     engine::BonePose p = movement.poseAt(bone, frame, armature.bones[bone].rest);
                     sum += p.position.x + p.opacity + static_cast<float>(p.picture);
                 }

@@ -1,9 +1,9 @@
 // Feeds arbitrary bytes to the layout reader, then walks, copies and animates every tree it accepts.
+#include <rapidjson/document.h>
+
 #include <cstddef>
 #include <cstdint>
 #include <string>
-
-#include <rapidjson/document.h>
 
 #include "engine/actions/ActionManager.h"
 #include "engine/base/Ref.h"

@@ -16,7 +16,8 @@ public:
         Held,         ///< this process holds the lock
         Busy,         ///< another process holds it
         Unreachable,  ///< neither the lock file nor the folder opens, and the folder cannot be written
-        CannotLock,   ///< the folder can be written, but no lock can be taken (nothing opens, or the file system refuses)
+        CannotLock,   ///< the folder can be written, but no lock can be taken (nothing opens, or the file system
+                      ///< refuses)
     };
 
     explicit DataFolderLock(const std::string& folder);

@@ -5,8 +5,7 @@
 #include "host/HostControls.h"
 #include "host/WindowPoints.h"
 
-void DesktopInput::handle(const SDL_Event& event, const engine::Size& framePixels,
-                          const engine::Size& visibleDesign) {
+void DesktopInput::handle(const SDL_Event& event, const engine::Size& framePixels, const engine::Size& visibleDesign) {
     auto toDesign = [&](int x, int y) {
         return windowPixelToDesign(engine::Vec2(float(x), float(y)), framePixels, visibleDesign);
     };
@@ -30,14 +29,24 @@ void DesktopInput::handle(const SDL_Event& event, const engine::Size& framePixel
         case SDL_WINDOWEVENT:
             switch (event.window.event) {
                 case SDL_WINDOWEVENT_MINIMIZED:
-                case SDL_WINDOWEVENT_FOCUS_LOST: controls_.enterBackground(); break;
+                case SDL_WINDOWEVENT_FOCUS_LOST:
+                    controls_.enterBackground();
+                    break;
                 case SDL_WINDOWEVENT_RESTORED:
-                case SDL_WINDOWEVENT_FOCUS_GAINED: controls_.enterForeground(); break;
-                case SDL_WINDOWEVENT_CLOSE: quitRequested_ = true; break;
-                default: break;
+                case SDL_WINDOWEVENT_FOCUS_GAINED:
+                    controls_.enterForeground();
+                    break;
+                case SDL_WINDOWEVENT_CLOSE:
+                    quitRequested_ = true;
+                    break;
+                default:
+                    break;
             }
             break;
-        case SDL_QUIT: quitRequested_ = true; break;
-        default: break;
+        case SDL_QUIT:
+            quitRequested_ = true;
+            break;
+        default:
+            break;
     }
 }

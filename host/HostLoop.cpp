@@ -14,12 +14,13 @@ namespace {
 constexpr int kMouseTouchId = 0;
 constexpr int kMaxTicksBehind = 5;  // a window that fell further behind drops the missed ticks
 
-engine::EventDispatcher& dispatcher() { return *engine::Director::getInstance()->getEventDispatcher(); }
+engine::EventDispatcher& dispatcher() {
+    return *engine::Director::getInstance()->getEventDispatcher();
+}
 
 }  // namespace
 
-HostLoop::HostLoop(engine::Application& app, engine::Surface& surface, unsigned maxTicks,
-                   std::optional<Script> script)
+HostLoop::HostLoop(engine::Application& app, engine::Surface& surface, unsigned maxTicks, std::optional<Script> script)
     : surface_(surface), lifecycle_(app), input_(*this), maxTicks_(maxTicks) {
     if (script) script_.emplace(std::move(*script));
 }
@@ -83,17 +84,25 @@ void HostLoop::touchUp(const engine::Vec2& point) {
     dispatcher().touchEnded(kMouseTouchId, point);
 }
 
-void HostLoop::keyReleased(const std::string& keyName) { dispatcher().keyReleased(engine::keyCodeFromName(keyName)); }
+void HostLoop::keyReleased(const std::string& keyName) {
+    dispatcher().keyReleased(engine::keyCodeFromName(keyName));
+}
 
-void HostLoop::enterBackground() { lifecycle_.enterBackground(); }
+void HostLoop::enterBackground() {
+    lifecycle_.enterBackground();
+}
 
-void HostLoop::enterForeground() { lifecycle_.enterForeground(); }
+void HostLoop::enterForeground() {
+    lifecycle_.enterForeground();
+}
 
 void HostLoop::saveScreenshot(const std::string& file) {
     if (surface_.saveScreenshot(file)) engine::log("host: frame %u saved to %s", framesDrawn_, file.c_str());
 }
 
-void HostLoop::quit() { quit_ = true; }
+void HostLoop::quit() {
+    quit_ = true;
+}
 
 engine::Vec2 HostLoop::designFrameOrigin() {
     const engine::Director* director = engine::Director::getInstance();

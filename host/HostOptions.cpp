@@ -16,8 +16,7 @@ bool parseSize(const std::string& text, int& width, int& height) {
     auto x = text.find_first_of("xX");
     if (x == std::string::npos) return false;
     long w = 0, h = 0;
-    if (!parsePositive(text.substr(0, x), kMaxSurfaceSide, w) ||
-        !parsePositive(text.substr(x + 1), kMaxSurfaceSide, h))
+    if (!parsePositive(text.substr(0, x), kMaxSurfaceSide, w) || !parsePositive(text.substr(x + 1), kMaxSurfaceSide, h))
         return false;
     width = static_cast<int>(w);
     height = static_cast<int>(h);
@@ -38,10 +37,14 @@ bool parseHostOptions(const std::vector<std::string>& args, HostOptions& options
             continue;
         }
         std::string* text = nullptr;
-        if (name == "--screenshot") text = &options.screenshot;
-        else if (name == "--data-dir") text = &options.dataDir;
-        else if (name == "--resources") text = &options.resources;
-        else if (name == "--script") text = &options.script;
+        if (name == "--screenshot")
+            text = &options.screenshot;
+        else if (name == "--data-dir")
+            text = &options.dataDir;
+        else if (name == "--resources")
+            text = &options.resources;
+        else if (name == "--script")
+            text = &options.script;
         else if (name != "--frames" && name != "--size") {
             error = "unknown option " + name;
             return false;

@@ -1,8 +1,8 @@
 #include "host/Script.h"
 
 #include <algorithm>
-#include <cmath>
 #include <charconv>
+#include <cmath>
 #include <fstream>
 #include <sstream>
 
@@ -16,10 +16,17 @@ struct ActionName {
     ScriptAction action;
 };
 constexpr ActionName kActions[] = {
-    {"tap", ScriptAction::Tap},   {"down", ScriptAction::Down},           {"move", ScriptAction::Move},
-    {"up", ScriptAction::Up},     {"key", ScriptAction::Key},             {"shot", ScriptAction::Shot},
-    {"background", ScriptAction::Background}, {"foreground", ScriptAction::Foreground},
-    {"quit", ScriptAction::Quit}, {"wait", ScriptAction::Wait},   {"taptext", ScriptAction::TapText},
+    {"tap", ScriptAction::Tap},
+    {"down", ScriptAction::Down},
+    {"move", ScriptAction::Move},
+    {"up", ScriptAction::Up},
+    {"key", ScriptAction::Key},
+    {"shot", ScriptAction::Shot},
+    {"background", ScriptAction::Background},
+    {"foreground", ScriptAction::Foreground},
+    {"quit", ScriptAction::Quit},
+    {"wait", ScriptAction::Wait},
+    {"taptext", ScriptAction::TapText},
 };
 
 // Before a touch's numbers: they are a point of the design frame.

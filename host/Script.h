@@ -11,11 +11,11 @@ enum class ScriptAction { Tap, Down, Move, Up, Key, Shot, Background, Foreground
 struct ScriptCommand {
     unsigned tick = 0;
     ScriptAction action = ScriptAction::Quit;
-    engine::Vec2 point;    ///< design points, for the touch actions
+    engine::Vec2 point;          ///< design points, for the touch actions
     bool inDesignFrame = false;  ///< `point` is in the design frame, not the visible area
-    std::string argument;  ///< key name, screenshot file, or the text a wait or taptext looks for
-    unsigned limit = 0;    ///< wait: the most ticks it holds the script
-    int line = 0;          ///< where it stands in the file, from 1
+    std::string argument;        ///< key name, screenshot file, or the text a wait or taptext looks for
+    unsigned limit = 0;          ///< wait: the most ticks it holds the script
+    int line = 0;                ///< where it stands in the file, from 1
 };
 
 struct ScriptError {

@@ -31,22 +31,38 @@ bool ScriptRunner::waitIsOver(unsigned tick, const ScriptCommand& wait, HostCont
 }
 
 void ScriptRunner::run(const ScriptCommand& command, HostControls& controls) {
-    const engine::Vec2 point =
-        command.inDesignFrame ? controls.designFrameOrigin() + command.point : command.point;
+    const engine::Vec2 point = command.inDesignFrame ? controls.designFrameOrigin() + command.point : command.point;
     switch (command.action) {
         case ScriptAction::Tap:
             controls.touchDown(point);
             controls.touchUp(point);
             break;
-        case ScriptAction::Down: controls.touchDown(point); break;
-        case ScriptAction::Move: controls.touchMove(point); break;
-        case ScriptAction::Up: controls.touchUp(point); break;
-        case ScriptAction::Key: controls.keyReleased(command.argument == "back" ? "Escape" : command.argument); break;
-        case ScriptAction::Shot: controls.saveScreenshot(command.argument); break;
-        case ScriptAction::Background: controls.enterBackground(); break;
-        case ScriptAction::Foreground: controls.enterForeground(); break;
-        case ScriptAction::Quit: controls.quit(); break;
-        case ScriptAction::Wait: break;  // held in runDue until its text showed
+        case ScriptAction::Down:
+            controls.touchDown(point);
+            break;
+        case ScriptAction::Move:
+            controls.touchMove(point);
+            break;
+        case ScriptAction::Up:
+            controls.touchUp(point);
+            break;
+        case ScriptAction::Key:
+            controls.keyReleased(command.argument == "back" ? "Escape" : command.argument);
+            break;
+        case ScriptAction::Shot:
+            controls.saveScreenshot(command.argument);
+            break;
+        case ScriptAction::Background:
+            controls.enterBackground();
+            break;
+        case ScriptAction::Foreground:
+            controls.enterForeground();
+            break;
+        case ScriptAction::Quit:
+            controls.quit();
+            break;
+        case ScriptAction::Wait:
+            break;  // held in runDue until its text showed
         case ScriptAction::TapText: {
             engine::Vec2 centre;
             if (controls.findText(command.argument, centre)) {

@@ -3,8 +3,8 @@
 #include <cmath>
 
 #include "Data/DBManager.h"
-#include "Run/RunWorld.h"
 #include "Run/RunRules.h"
+#include "Run/RunWorld.h"
 #include "Services/RandomSource.h"
 #include "engine/actions/Actions.h"
 #include "engine/armature/Armature.h"

@@ -98,15 +98,32 @@ engine::Rect Role::boundingBox() {
         const RoleLook::Anchors& a = look->anchors;
         engine::Vec2 anchor = a.running;
         switch (state) {
-            case PState::Running: anchor = a.running; break;
-            case PState::JumpUp: anchor = jumpCount <= 1 ? a.jumpFirst : a.jumpExtra; break;
-            case PState::JumpDown: anchor = a.jumpDown; break;
-            case PState::Floating: anchor = a.floating; break;
-            case PState::Slip: anchor = a.slip; break;
-            case PState::Pop: anchor = a.pop; break;
-            case PState::Dead: anchor = a.dead; break;
-            case PState::Fly: anchor = a.fly; break;
-            case PState::Start: break;
+            case PState::Running:
+                anchor = a.running;
+                break;
+            case PState::JumpUp:
+                anchor = jumpCount <= 1 ? a.jumpFirst : a.jumpExtra;
+                break;
+            case PState::JumpDown:
+                anchor = a.jumpDown;
+                break;
+            case PState::Floating:
+                anchor = a.floating;
+                break;
+            case PState::Slip:
+                anchor = a.slip;
+                break;
+            case PState::Pop:
+                anchor = a.pop;
+                break;
+            case PState::Dead:
+                anchor = a.dead;
+                break;
+            case PState::Fly:
+                anchor = a.fly;
+                break;
+            case PState::Start:
+                break;
         }
         if (bodyArmature) bodyArmature->setAnchorPoint(anchor);
         setContentSize(state == PState::Slip ? engine::Size(kSlidingWidth, kSlidingHeight)

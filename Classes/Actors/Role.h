@@ -33,13 +33,13 @@ public:
         Start = 9,
     };
 
-    static constexpr float kDashSpeed = 50;             ///< points per frame while dashing
-    static constexpr float kTopSpeed = 16;              ///< points per frame; accelerate stops here
-    static constexpr float kMidAirJumpShare = 0.8f;     ///< of the jump speed, for every jump after the first
-    static constexpr int kDeadBounce = 20;              ///< points per frame up at the start of a death
-    static constexpr float kBlinkDuration = 2.0f;       ///< seconds of blinking after the shield breaks
-    static constexpr float kGiantScaleTime = 0.5f;      ///< seconds to grow into or shrink out of the giant
-    static constexpr int kBlinkTag = 1004;              ///< tag of the blink action
+    static constexpr float kDashSpeed = 50;          ///< points per frame while dashing
+    static constexpr float kTopSpeed = 16;           ///< points per frame; accelerate stops here
+    static constexpr float kMidAirJumpShare = 0.8f;  ///< of the jump speed, for every jump after the first
+    static constexpr int kDeadBounce = 20;           ///< points per frame up at the start of a death
+    static constexpr float kBlinkDuration = 2.0f;    ///< seconds of blinking after the shield breaks
+    static constexpr float kGiantScaleTime = 0.5f;   ///< seconds to grow into or shrink out of the giant
+    static constexpr int kBlinkTag = 1004;           ///< tag of the blink action
     static constexpr float kStandingWidth = 70, kStandingHeight = 95;  ///< points
     static constexpr float kSlidingWidth = 110, kSlidingHeight = 60;   ///< points
 
@@ -177,7 +177,7 @@ protected:
     RoleInfor infoBackup;
     engine::Size winSize;
     int deadBounce = kDeadBounce;
-    bool handedOff = false;  ///< this death has been handed to the game layer
+    bool handedOff = false;    ///< this death has been handed to the game layer
     bool startDashDue = true;  ///< the next entering of the scene may start the role's start dash
     bool magnetOn = false;
     float magnetTimer = 0, magnetDuration = 0;

@@ -44,7 +44,6 @@ constexpr float kSpringSquash = 0.5f;                                  // vertic
 constexpr float kSpringSquashTime = 0.1f, kSpringReboundTime = 0.05f;  // seconds
 constexpr unsigned kShieldBlinks = 8;
 
-
 void task(int amount, int key, int kind) {
     TaskManger::getInstance()->checkTaskNum(amount, key, kind);
 }

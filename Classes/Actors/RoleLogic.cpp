@@ -5,20 +5,20 @@
 #include "Actors/Role.h"
 #include "Data/GlobalData.h"
 #include "Data/TaskManger.h"
-#include "Run/RunWorld.h"
 #include "Run/RunRules.h"
+#include "Run/RunWorld.h"
 #include "Services/SoundManager.h"
 #include "engine/actions/Actions.h"
 #include "engine/armature/Armature.h"
 
 namespace {
 
-constexpr float kFlyHeightShare = 0.6f;   // of the screen height: where a dash flies
-constexpr float kFlyRiseTime = 0.2f;      // seconds to reach it
-constexpr float kFloatFall = 1.0f;        // points per frame while floating
-constexpr float kFlyPropReach = 2.0f;     // screen widths the dash's magnet reaches
-constexpr float kFlySweep = 0.5f;         // screen widths cleared every dash frame
-constexpr float kFlyEndSweep = 2.0f;      // screen widths cleared when a timed dash ends
+constexpr float kFlyHeightShare = 0.6f;  // of the screen height: where a dash flies
+constexpr float kFlyRiseTime = 0.2f;     // seconds to reach it
+constexpr float kFloatFall = 1.0f;       // points per frame while floating
+constexpr float kFlyPropReach = 2.0f;    // screen widths the dash's magnet reaches
+constexpr float kFlySweep = 0.5f;        // screen widths cleared every dash frame
+constexpr float kFlyEndSweep = 2.0f;     // screen widths cleared when a timed dash ends
 
 // Daily-task keys of the distance events.
 constexpr int kTaskKeyMetres = 1;
@@ -38,15 +38,32 @@ void Role::update(float dt) {
     examRoleCollisionWithMonsters();
     updateLogic(dt);
     switch (state) {
-        case PState::Running: logicRunning(); break;
-        case PState::JumpUp: logicJumpUp(); break;
-        case PState::JumpDown: logicJumpDown(); break;
-        case PState::Floating: logicFloating(dt); break;
-        case PState::Slip: logicSlip(); break;
-        case PState::Pop: logicPop(); break;
-        case PState::Dead: logicDead(); break;
-        case PState::Fly: logicFly(dt); break;
-        case PState::Start: break;
+        case PState::Running:
+            logicRunning();
+            break;
+        case PState::JumpUp:
+            logicJumpUp();
+            break;
+        case PState::JumpDown:
+            logicJumpDown();
+            break;
+        case PState::Floating:
+            logicFloating(dt);
+            break;
+        case PState::Slip:
+            logicSlip();
+            break;
+        case PState::Pop:
+            logicPop();
+            break;
+        case PState::Dead:
+            logicDead();
+            break;
+        case PState::Fly:
+            logicFly(dt);
+            break;
+        case PState::Start:
+            break;
     }
 }
 

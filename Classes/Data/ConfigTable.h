@@ -1,8 +1,8 @@
 #pragma once
 
-#include <string>
-
 #include <rapidjson/document.h>
+
+#include <string>
 
 /// One configuration table parsed from JSON. Every reader of the game's tables
 /// goes through it, so a missing file, a parse error, a missing row and a missing

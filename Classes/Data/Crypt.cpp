@@ -7,7 +7,9 @@
 
 namespace {
 
-const unsigned char* bytes(const char* p) { return reinterpret_cast<const unsigned char*>(p); }
+const unsigned char* bytes(const char* p) {
+    return reinterpret_cast<const unsigned char*>(p);
+}
 
 }  // namespace
 

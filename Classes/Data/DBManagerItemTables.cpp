@@ -19,14 +19,22 @@ constexpr int kFirstDiamondOffer = 6;  // offers 6..11 are diamond rows 0..5
 /// Boss prizes name items; the boss drops objects of a Monster::M_Type.
 int bossPrizeType(int itemId) {
     switch (itemId) {
-        case 160005: return 11;  // gold coin
-        case 160007: return 22;  // fly star
-        case 160009: return 27;  // sweets
-        case 160011: return 29;
-        case 160012: return 30;
-        case 160013: return 31;
-        case 160023: return 36;  // team pick-up
-        default: return itemId;
+        case 160005:
+            return 11;  // gold coin
+        case 160007:
+            return 22;  // fly star
+        case 160009:
+            return 27;  // sweets
+        case 160011:
+            return 29;
+        case 160012:
+            return 30;
+        case 160013:
+            return 31;
+        case 160023:
+            return 36;  // team pick-up
+        default:
+            return itemId;
     }
 }
 
@@ -41,7 +49,9 @@ bool readShopRow(const ConfigTable& table, const int& index, int& count, ShopPri
     return true;
 }
 
-std::string numberedKey(const char* prefix, int n) { return prefix + std::to_string(n); }
+std::string numberedKey(const char* prefix, int n) {
+    return prefix + std::to_string(n);
+}
 
 }  // namespace
 
@@ -72,13 +82,13 @@ void DBManager::getPropsConfigByIndex(const int& rowId, PropsConfig* config) {
 }
 
 bool DBManager::getLifeInShop(const int& index, int& count, ShopPrice& price) {
-    return readShopRow(ConfigTable::load("life.json", kSkillParseError), index, count, price, "get_heart",
-                       "give_heart", true);
+    return readShopRow(ConfigTable::load("life.json", kSkillParseError), index, count, price, "get_heart", "give_heart",
+                       true);
 }
 
 bool DBManager::getCoinInShop(const int& index, int& count, ShopPrice& price) {
-    return readShopRow(ConfigTable::load("coin.json", kSkillParseError), index, count, price, "get_price",
-                       "give_price", true);
+    return readShopRow(ConfigTable::load("coin.json", kSkillParseError), index, count, price, "get_price", "give_price",
+                       true);
 }
 
 bool DBManager::getDiamondInShop(const int& index, int& count, ShopPrice& price) {

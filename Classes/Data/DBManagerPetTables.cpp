@@ -49,7 +49,9 @@ void applyPetSkill(const rapidjson::Value* skill, PetInfor& info) {
         case kCollectFlyStars:
             if (param2 == kFlyStarItem) info.collectsFlyStars = true;
             break;
-        case kBulletSaves: info.bulletSaves = param1; break;
+        case kBulletSaves:
+            info.bulletSaves = param1;
+            break;
         case kMagnet:
             info.hasMagnet = true;
             info.magnetTimer = 0;
@@ -62,7 +64,9 @@ void applyPetSkill(const rapidjson::Value* skill, PetInfor& info) {
             info.clearDuration = seconds(skill, "duration");
             info.clearInterval = seconds(skill, "cooldown");
             break;
-        case kRevive: info.reviveCount = param1; break;
+        case kRevive:
+            info.reviveCount = param1;
+            break;
         case kPeriodicSpawn: {
             PetSpawnSkill* spawn = param2 == kDashPropItem         ? &info.dashPropSpawn
                                    : param2 == kInvinciblePropItem ? &info.invinciblePropSpawn
@@ -75,7 +79,8 @@ void applyPetSkill(const rapidjson::Value* skill, PetInfor& info) {
             spawn->timer = 0;
             break;
         }
-        default: break;
+        default:
+            break;
     }
 }
 
@@ -109,9 +114,14 @@ void DBManager::getPetInforById(int petId, PetOtherInfo* info) {
     int cooldown = ConfigTable::intOr0(skill, "cooldown");
     int duration = ConfigTable::intOr0(skill, "duration");
     switch (ConfigTable::intOr0(skill, "skillenum")) {
-        case kBulletSaves: info->description = formatIntegers(info->description, {cooldown}); break;
+        case kBulletSaves:
+            info->description = formatIntegers(info->description, {cooldown});
+            break;
         case kMagnet:
-        case kClearScreen: info->description = formatIntegers(info->description, {cooldown, duration}); break;
-        default: break;
+        case kClearScreen:
+            info->description = formatIntegers(info->description, {cooldown, duration});
+            break;
+        default:
+            break;
     }
 }

@@ -10,7 +10,9 @@
 
 namespace {
 
-bool inRange(int index, int count) { return index >= 0 && index < count; }
+bool inRange(int index, int count) {
+    return index >= 0 && index < count;
+}
 
 /// Counted wide, so that a sum beyond the wallet's range stops at its end.
 void addToBalance(int& balance, int delta) {
@@ -65,9 +67,13 @@ void DBManager::setSelectRoleByIndex(const int& slot, const int& roleId) {
     if (inRange(slot, kTeamSlots)) teamRoles[slot] = roleId;
 }
 
-void DBManager::getSelectPet(int& petId) const { petId = selectedPet; }
+void DBManager::getSelectPet(int& petId) const {
+    petId = selectedPet;
+}
 
-void DBManager::setSelectPet(const int& petId) { selectedPet = petId; }
+void DBManager::setSelectPet(const int& petId) {
+    selectedPet = petId;
+}
 
 bool DBManager::getPetLockByIndex(const int& petIndex) const {
     for (int i = 0; i < kPetCount; ++i) engine::log("pet_lock[%d] = %d", i, petOwned[i]);
@@ -78,28 +84,46 @@ void DBManager::setPetLockByIndex(const int& petIndex) {
     if (inRange(petIndex, kPetCount)) petOwned[petIndex] = 1;
 }
 
-void DBManager::getHistoryScore(int& score) const { score = bestScore; }
+void DBManager::getHistoryScore(int& score) const {
+    score = bestScore;
+}
 
-void DBManager::setHistoryScore(const int& score) { bestScore = score; }
+void DBManager::setHistoryScore(const int& score) {
+    bestScore = score;
+}
 
-void DBManager::getSweetTime(long long& seconds) const { seconds = sweetTime; }
+void DBManager::getSweetTime(long long& seconds) const {
+    seconds = sweetTime;
+}
 
-void DBManager::setSweetTime(const long long& seconds) { sweetTime = seconds; }
+void DBManager::setSweetTime(const long long& seconds) {
+    sweetTime = seconds;
+}
 
-void DBManager::getDailyBonusTime(long long& seconds) const { seconds = dailyBonusTime; }
+void DBManager::getDailyBonusTime(long long& seconds) const {
+    seconds = dailyBonusTime;
+}
 
 void DBManager::setDailyBonusTime(const long long& seconds) {
     dailyBonusTime = seconds;
     dailyBonusDay = LoginStreak::following(dailyBonusDay);
 }
 
-void DBManager::getDailyBonusDay(int& days) const { days = dailyBonusDay; }
+void DBManager::getDailyBonusDay(int& days) const {
+    days = dailyBonusDay;
+}
 
-void DBManager::ResetDailyBonusDay() { dailyBonusDay = 0; }
+void DBManager::ResetDailyBonusDay() {
+    dailyBonusDay = 0;
+}
 
-void DBManager::getDailyTaskTime(long long& seconds) const { seconds = dailyTaskTime; }
+void DBManager::getDailyTaskTime(long long& seconds) const {
+    seconds = dailyTaskTime;
+}
 
-void DBManager::setDailyTaskTime(const long long& seconds) { dailyTaskTime = seconds; }
+void DBManager::setDailyTaskTime(const long long& seconds) {
+    dailyTaskTime = seconds;
+}
 
 void DBManager::getDailyTaskData(int& number, int& progress) const {
     number = dailyTaskNumber;
@@ -113,8 +137,7 @@ void DBManager::setDailyTaskData(const int& number, const int& progress) {
 
 void DBManager::setDailyTaskBonusID(const int& id) {
     if (static_cast<int>(pendingBonusIds.size()) >= kMaxPendingBonus)
-        pendingBonusIds.erase(pendingBonusIds.begin(),
-                              pendingBonusIds.end() - (kMaxPendingBonus - 1));
+        pendingBonusIds.erase(pendingBonusIds.begin(), pendingBonusIds.end() - (kMaxPendingBonus - 1));
     engine::log("IDIDIDIIDID = %d", id);
     pendingBonusIds.push_back(id);
 }

@@ -42,14 +42,20 @@ enum RoleSkillKind {
 };
 
 /// Skill ids of this table start at 0; an id is used when it is not negative.
-bool hasSkill(int skillId) { return skillId >= 0; }
+bool hasSkill(int skillId) {
+    return skillId >= 0;
+}
 
 const char* levelTableFile(int tableType) {
     switch (tableType) {
-        case 1: return "commonUpdateTable.json";
-        case 2: return "scoreUpdateTabel.json";
-        case 3: return "coinUpdateTable.json";
-        default: return nullptr;
+        case 1:
+            return "commonUpdateTable.json";
+        case 2:
+            return "scoreUpdateTabel.json";
+        case 3:
+            return "coinUpdateTable.json";
+        default:
+            return nullptr;
     }
 }
 
@@ -66,7 +72,9 @@ void readLevelRow(const rapidjson::Value* row, LevelData& data) {
 void applyRoleSkill(const rapidjson::Value* skill, RoleInfor& info) {
     int param1 = ConfigTable::intOr0(skill, "param1");
     switch (ConfigTable::intOr0(skill, "skillenum")) {
-        case kMultiJump: info.maxJumps = param1; break;
+        case kMultiJump:
+            info.maxJumps = param1;
+            break;
         case kGlide:
             info.hasGlide = true;
             info.glideTimer = 0;
@@ -77,15 +85,24 @@ void applyRoleSkill(const rapidjson::Value* skill, RoleInfor& info) {
             info.autoShieldTimer = 0;
             info.autoShieldCooldown = static_cast<float>(ConfigTable::intOr0(skill, "cooldown"));
             break;
-        case kDoubleScoreImage: info.doubleScoreImage = true; break;
-        case kDoubleFlyStar: info.doubleFlyStar = true; break;
-        case kEarlyBonus: info.earlyBonus = true; break;
+        case kDoubleScoreImage:
+            info.doubleScoreImage = true;
+            break;
+        case kDoubleFlyStar:
+            info.doubleFlyStar = true;
+            break;
+        case kEarlyBonus:
+            info.earlyBonus = true;
+            break;
         case kStartDash:
             info.hasStartDash = true;
             info.startDashDistance = static_cast<float>(param1);
             break;
-        case kReviveFly: info.reviveFlyCount = param1; break;
-        default: break;
+        case kReviveFly:
+            info.reviveFlyCount = param1;
+            break;
+        default:
+            break;
     }
 }
 
@@ -180,19 +197,29 @@ void DBManager::getRoleInforById(int roleId, RoleOtherInfo* info) {
         const rapidjson::Value* skill = skills.row(id);
         int param1 = ConfigTable::intOr0(skill, "param1");
         switch (ConfigTable::intOr0(skill, "skillenum")) {
-            case kScoreShown: info->description = formatIntegers(info->description, {param1 / 100}); break;
-            case kStartDash: info->description = formatIntegers(info->description, {param1}); break;
-            default: break;
+            case kScoreShown:
+                info->description = formatIntegers(info->description, {param1 / 100});
+                break;
+            case kStartDash:
+                info->description = formatIntegers(info->description, {param1});
+                break;
+            default:
+                break;
         }
     }
     const rapidjson::Value* fate = skills.row(ConfigTable::intOr0(row, "fate"));
     int fateParam = ConfigTable::intOr0(fate, "param1");
     switch (ConfigTable::intOr0(fate, "skillenum")) {
         case kDoubleScoreImage:
-        case kDoubleFlyStar: info->fateText = formatIntegers(info->fateText, {fateParam}); break;
+        case kDoubleFlyStar:
+            info->fateText = formatIntegers(info->fateText, {fateParam});
+            break;
         case kScoreShown:
-        case kStartDash: info->fateText = formatIntegers(info->fateText, {fateParam / 100}); break;
-        default: break;
+        case kStartDash:
+            info->fateText = formatIntegers(info->fateText, {fateParam / 100});
+            break;
+        default:
+            break;
     }
 
     int roleIndex = roleId - kFirstRoleId;
@@ -221,15 +248,22 @@ bool DBManager::isUnLockRoleByID(const int& unlockId) {
     int n = ConfigTable::intOr0(rule, "param1");
     const GlobalData* state = GlobalData::getInstance();
     switch (ConfigTable::intOr0(rule, "unlockenum")) {
-        case 1: return dailyBonusDay >= n;
-        case 2: return state->runDistance >= n;
-        case 3: return bestScore >= n;
-        case 4: return std::count_if(std::begin(petOwned), std::end(petOwned), [](int v) { return v > 0; }) >= n;
-        case 5: return coins >= n;
-        case 6: return state->runSweets >= n;
+        case 1:
+            return dailyBonusDay >= n;
+        case 2:
+            return state->runDistance >= n;
+        case 3:
+            return bestScore >= n;
+        case 4:
+            return std::count_if(std::begin(petOwned), std::end(petOwned), [](int v) { return v > 0; }) >= n;
+        case 5:
+            return coins >= n;
+        case 6:
+            return state->runSweets >= n;
         case 7:
             return std::count_if(std::begin(roleLevels), std::end(roleLevels), [](int v) { return v > 0; }) >= n;
-        default: return false;
+        default:
+            return false;
     }
 }
 

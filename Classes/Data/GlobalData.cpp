@@ -9,8 +9,7 @@ GlobalData* GlobalData::getInstance() {
     return instance;
 }
 
-GlobalData::GlobalData()
-    : guideStep(engine::UserSettings::getInstance()->getIntegerForKey(kGuideStepSetting, 0)) {}
+GlobalData::GlobalData() : guideStep(engine::UserSettings::getInstance()->getIntegerForKey(kGuideStepSetting, 0)) {}
 
 void GlobalData::resetGlobalNum() {
     runDistance = 0;
@@ -27,6 +26,10 @@ void GlobalData::resetAll() {
     *this = GlobalData();
 }
 
-void GlobalData::callUM(const char* event) { UMManager::sendUMEvent(event); }
+void GlobalData::callUM(const char* event) {
+    UMManager::sendUMEvent(event);
+}
 
-void GlobalData::callExit() { PayManager::getInstance()->callExit(); }
+void GlobalData::callExit() {
+    PayManager::getInstance()->callExit();
+}

@@ -36,20 +36,20 @@ public:
     int coinBonusTotal = 0;
 
     // The run.
-    int runDistance = 0;        ///< metres
-    float pixelDistance = 0;    ///< points scrolled on normal and tutorial courses
+    int runDistance = 0;      ///< metres
+    float pixelDistance = 0;  ///< points scrolled on normal and tutorial courses
     float runScore = 0;
-    int reviveOfferCount = 0;   ///< revive offers shown this run
-    int startPropChosen = -1;   ///< start prop taken this run, -1 none
-    int bonusProgress = 0;      ///< bonus-map gauge 0..100
-    int runSweets = 0;          ///< sweets picked up this run
+    int reviveOfferCount = 0;  ///< revive offers shown this run
+    int startPropChosen = -1;  ///< start prop taken this run, -1 none
+    int bonusProgress = 0;     ///< bonus-map gauge 0..100
+    int runSweets = 0;         ///< sweets picked up this run
     int sceneTheme = 0;
 
-    int guideStep = 0;          ///< tutorial step (GuideStep); written only by GuideProgress
+    int guideStep = 0;  ///< tutorial step (GuideStep); written only by GuideProgress
     int shortRunCount = 0;
     /// Next step of the run's offer flow: 0 offer 2, 1 offer 4, 100 back to the lobby.
     int pendingGiftOffer = kGiftFlowLobby;
-    int rankTier = 5;           ///< the player's rank row level 1..5
+    int rankTier = 5;  ///< the player's rank row level 1..5
     bool rankImproved = false;
     bool cameFromTitle = false;
     std::vector<Gift> bossDeadGifts;

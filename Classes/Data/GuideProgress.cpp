@@ -11,9 +11,9 @@ namespace {
 
 // The steps whose hint is a menu overlay; a tap in its hole moves on to the next step.
 constexpr int kMenuHintSteps[] = {
-    GuideStep::TeamIntro, GuideStep::TeamPick,  GuideStep::TeamBack, GuideStep::DrawIntro,
+    GuideStep::TeamIntro, GuideStep::TeamPick,  GuideStep::TeamBack,  GuideStep::DrawIntro,
     GuideStep::DrawLever, GuideStep::DrawPrize, GuideStep::TeamAgain, GuideStep::PetTab,
-    GuideStep::PetPick,   GuideStep::PetBack,   GuideStep::PropBuy,  GuideStep::PropStartPending,
+    GuideStep::PetPick,   GuideStep::PetBack,   GuideStep::PropBuy,   GuideStep::PropStartPending,
 };
 
 // The steps the lobby stores when it shows them.

@@ -6,18 +6,18 @@
 
 /// One row of "Configs/propsItems.json".
 struct PropsItemConfig {
-    int integral = 0;     ///< score a collected or stomped object of this item pays
-    int flyDistance = 0;  ///< metres of a dash prop
-    int time = 0;         ///< seconds a timed prop lasts
+    int integral = 0;            ///< score a collected or stomped object of this item pays
+    int flyDistance = 0;         ///< metres of a dash prop
+    int time = 0;                ///< seconds a timed prop lasts
     std::string nameKey;         ///< language key
     std::string descriptionKey;  ///< language key
 };
 
 /// One row of the lobby's prop list ("Configs/propsConfig.json").
 struct PropsConfig {
-    int item = 0;     ///< item id
-    int price = 0;    ///< coins
-    int diamond = 0;  ///< diamonds
+    int item = 0;             ///< item id
+    int price = 0;            ///< coins
+    int diamond = 0;          ///< diamonds
     std::string description;  ///< on-screen text
 };
 
@@ -32,7 +32,7 @@ struct ShopPrice {
 struct GiftPackagePrice {
     int items[3] = {};
     int numbers[3] = {};
-    int once = 0;  ///< 1: the package can be taken once
+    int once = 0;                                     ///< 1: the package can be taken once
     std::string name, description, slogan1, slogan2;  ///< on-screen texts
 };
 

@@ -5,10 +5,10 @@
 
 /// One periodic spawner of a pet.
 struct PetSpawnSkill {
-    int32_t count = 0;     ///< pick-ups per cycle
+    int32_t count = 0;  ///< pick-ups per cycle
     bool enabled = false;
-    float interval = 0;    ///< seconds between cycles
-    float timer = 0;       ///< seconds since the last cycle
+    float interval = 0;  ///< seconds between cycles
+    float timer = 0;     ///< seconds since the last cycle
 };
 
 /// A pet's run parameters (times in seconds).

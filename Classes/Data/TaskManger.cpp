@@ -13,8 +13,8 @@ constexpr int kPerRun = 1;
 constexpr int kWholeDay = 2;
 
 bool comparesKey(int kind) {
-    return kind == TaskManger::kDistance || kind == TaskManger::kItemCollected ||
-           kind == TaskManger::kStartPropUsed || kind == TaskManger::kSpecialMap;
+    return kind == TaskManger::kDistance || kind == TaskManger::kItemCollected || kind == TaskManger::kStartPropUsed ||
+           kind == TaskManger::kSpecialMap;
 }
 
 }  // namespace
@@ -77,7 +77,9 @@ void TaskManger::resetTaskNum() {
     if (task.mode == kPerRun && !done) progress = 0;
 }
 
-void TaskManger::saveTaskData() { DBManager::getInstance()->setDailyTaskData(taskNumber, progress); }
+void TaskManger::saveTaskData() {
+    DBManager::getInstance()->setDailyTaskData(taskNumber, progress);
+}
 
 void TaskManger::getTaskData(std::string& textKey, int& currentProgress, int& target) const {
     textKey = task.textKey;

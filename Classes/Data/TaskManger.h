@@ -11,7 +11,7 @@ class TaskManger {
 public:
     /// Event kinds reported to checkTaskNum.
     enum EventKind {
-        kDistance = 1,     ///< key 1 every metre, also key 2 while dashing; amount metres
+        kDistance = 1,  ///< key 1 every metre, also key 2 while dashing; amount metres
         kMemberLost = 2,
         kDoubleJump = 3,
         kItemCollected = 4,  ///< key: item id

@@ -6,9 +6,15 @@
 
 namespace {
 
-bool isFlag(char c) { return std::strchr("-+ #0", c) != nullptr && c != '\0'; }
-bool isLengthModifier(char c) { return std::strchr("hlLqjzt", c) != nullptr && c != '\0'; }
-bool isDigit(char c) { return std::isdigit(static_cast<unsigned char>(c)) != 0; }
+bool isFlag(char c) {
+    return std::strchr("-+ #0", c) != nullptr && c != '\0';
+}
+bool isLengthModifier(char c) {
+    return std::strchr("hlLqjzt", c) != nullptr && c != '\0';
+}
+bool isDigit(char c) {
+    return std::isdigit(static_cast<unsigned char>(c)) != 0;
+}
 
 }  // namespace
 

@@ -2,4 +2,6 @@
 
 #include "Main/GameApp.h"
 
-engine::Application* createGameApplication() { return new GameApp(); }
+engine::Application* createGameApplication() {
+    return new GameApp();
+}

@@ -8,8 +8,8 @@
 /// launch, opens the title scene, and quiets the game in the background.
 class GameApp : public engine::Application {
 public:
-    static constexpr float kDesignWidth = 960;   // points
-    static constexpr float kDesignHeight = 640;  // points
+    static constexpr float kDesignWidth = 960;          // points
+    static constexpr float kDesignHeight = 640;         // points
     static constexpr double kFrameInterval = 1.0 / 60;  // seconds
 
     /// Fixed height for screens wider than 3:2, fixed width otherwise.

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <vector>
 
-
 namespace {
 
 // Every world that exists, from its construction to its destruction. Actors ask for

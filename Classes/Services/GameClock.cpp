@@ -16,7 +16,9 @@ long long GameClock::now() {
     return static_cast<long long>(std::time(nullptr));
 }
 
-void GameClock::setSource(std::function<long long()> newSource) { source() = std::move(newSource); }
+void GameClock::setSource(std::function<long long()> newSource) {
+    source() = std::move(newSource);
+}
 
 std::tm GameClock::localDate(long long seconds) {
     std::time_t t = static_cast<std::time_t>(seconds);
@@ -39,7 +41,7 @@ bool GameClock::sameMonthAndDay(long long a, long long b) {
 
 bool GameClock::isNextLocalDay(long long earlier, long long later) {
     std::tm next = localDate(earlier);
-    ++next.tm_mday;  // mktime carries it into the next month or year
+    ++next.tm_mday;     // mktime carries it into the next month or year
     next.tm_hour = 12;  // noon exists on every day, whatever the daylight-saving shifts
     next.tm_min = next.tm_sec = 0;
     next.tm_isdst = -1;

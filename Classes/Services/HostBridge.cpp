@@ -15,9 +15,13 @@ std::unique_ptr<HostBridge>& installed() {
 
 }  // namespace
 
-void HostBridge::install(std::unique_ptr<HostBridge> bridge) { installed() = std::move(bridge); }
+void HostBridge::install(std::unique_ptr<HostBridge> bridge) {
+    installed() = std::move(bridge);
+}
 
-HostBridge* HostBridge::current() { return installed().get(); }
+HostBridge* HostBridge::current() {
+    return installed().get();
+}
 
 void gameExit(int type) {
     if (type == kExitConfirmed) engine::Director::getInstance()->end();

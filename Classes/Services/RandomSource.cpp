@@ -17,4 +17,6 @@ long RandomSource::next() {
     return lrand48();
 }
 
-void RandomSource::setGenerator(std::function<long()> newGenerator) { generator() = std::move(newGenerator); }
+void RandomSource::setGenerator(std::function<long()> newGenerator) {
+    generator() = std::move(newGenerator);
+}

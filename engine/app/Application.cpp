@@ -22,10 +22,16 @@ Application::~Application() {
     if (gInstance == this) gInstance = nullptr;
 }
 
-Application* Application::getInstance() { return gInstance; }
+Application* Application::getInstance() {
+    return gInstance;
+}
 
-void Application::setSurfaceAttributes(const SurfaceAttributes& attributes) { gSurfaceAttributes = attributes; }
+void Application::setSurfaceAttributes(const SurfaceAttributes& attributes) {
+    gSurfaceAttributes = attributes;
+}
 
-const SurfaceAttributes& Application::getSurfaceAttributes() { return gSurfaceAttributes; }
+const SurfaceAttributes& Application::getSurfaceAttributes() {
+    return gSurfaceAttributes;
+}
 
 }  // namespace engine

@@ -40,10 +40,12 @@ Surface* Surface::open(const SurfaceOptions& options) {
             initedVideo = true;
         }
         requestContextAttributes();
-        window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                  options.width, options.height, SDL_WINDOW_SHOWN);
-        if (!window) log("surface: cannot open a window (%s)", SDL_GetError());
-        else renderer = SdlRenderer::createForWindow(window);
+        window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options.width,
+                                  options.height, SDL_WINDOW_SHOWN);
+        if (!window)
+            log("surface: cannot open a window (%s)", SDL_GetError());
+        else
+            renderer = SdlRenderer::createForWindow(window);
     }
     if (!renderer) {
         log("surface: cannot create the renderer");
@@ -61,7 +63,9 @@ Surface* Surface::open(const SurfaceOptions& options) {
     return gCurrent.get();
 }
 
-Surface* Surface::getCurrent() { return gCurrent.get(); }
+Surface* Surface::getCurrent() {
+    return gCurrent.get();
+}
 
 void Surface::close() {
     if (!gCurrent) return;
@@ -79,10 +83,16 @@ Surface::~Surface() {
     if (ownsVideoSubsystem_) SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
 
-int Surface::getPixelWidth() const { return renderer_->getPixelWidth(); }
+int Surface::getPixelWidth() const {
+    return renderer_->getPixelWidth();
+}
 
-int Surface::getPixelHeight() const { return renderer_->getPixelHeight(); }
+int Surface::getPixelHeight() const {
+    return renderer_->getPixelHeight();
+}
 
-bool Surface::saveScreenshot(const std::string& pngPath) const { return renderer_->saveLastFrame(pngPath); }
+bool Surface::saveScreenshot(const std::string& pngPath) const {
+    return renderer_->saveLastFrame(pngPath);
+}
 
 }  // namespace engine

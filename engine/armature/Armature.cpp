@@ -16,7 +16,9 @@ namespace {
 // A huge step (a long stall, a big speed scale) reports at most this many loops.
 constexpr int kMaxLoopEventsPerUpdate = 8;
 
-float mix(float a, float b, float t) { return a + (b - a) * t; }
+float mix(float a, float b, float t) {
+    return a + (b - a) * t;
+}
 
 BonePose blend(const BonePose& from, const BonePose& to, float t) {
     BonePose p = to;
@@ -32,7 +34,9 @@ const std::string kNoMovement;
 
 }  // namespace
 
-Armature* Armature::create(const std::string& name) { return createObject<Armature>(name); }
+Armature* Armature::create(const std::string& name) {
+    return createObject<Armature>(name);
+}
 
 Armature* Armature::create(const std::string& name, const std::string& path) {
     return createObject<Armature>(name, path);
@@ -64,7 +68,8 @@ bool Armature::initWithData(const std::string& name) {
         bone.pose = b.rest;
         for (const std::string& picture : b.pictures) {
             SpriteFrame* frame = frames->getSpriteFrameByName(picture);
-            if (!frame) log("armature \"%s\": bone \"%s\" lacks the frame %s", name.c_str(), b.name.c_str(), picture.c_str());
+            if (!frame)
+                log("armature \"%s\": bone \"%s\" lacks the frame %s", name.c_str(), b.name.c_str(), picture.c_str());
             bone.frames.emplace_back(frame);
         }
         bones_.push_back(std::move(bone));
@@ -121,7 +126,9 @@ void Armature::setFrameInterval(float seconds) {
     if (seconds > 0 && std::isfinite(seconds)) frameInterval_ = seconds;
 }
 
-const std::string& Armature::getCurrentMovementName() const { return movement_ ? movement_->name : kNoMovement; }
+const std::string& Armature::getCurrentMovementName() const {
+    return movement_ ? movement_->name : kNoMovement;
+}
 
 BonePose Armature::getBonePose(const std::string& bone) const {
     for (const Bone& b : bones_)
@@ -205,7 +212,8 @@ void Armature::draw(Renderer& renderer, const Affine& nodeToWorld) {
         const float c = std::cos(radians), s = std::sin(radians);
         Affine bone{c * p.scaleX, s * p.scaleX, -s * p.scaleY, c * p.scaleY, p.position.x, p.position.y};
         Affine toWorld = nodeToWorld * bone;
-        const Color4B color{tint.r, tint.g, tint.b, static_cast<uint8_t>(std::clamp(p.opacity, 0.0f, 255.0f) * nodeAlpha)};
+        const Color4B color{tint.r, tint.g, tint.b,
+                            static_cast<uint8_t>(std::clamp(p.opacity, 0.0f, 255.0f) * nodeAlpha)};
         Vertex v[4];
         const float corners[4][2] = {{-w / 2, -h / 2}, {w / 2, -h / 2}, {w / 2, h / 2}, {-w / 2, h / 2}};
         for (int k = 0; k < 4; ++k) {

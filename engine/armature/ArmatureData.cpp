@@ -6,7 +6,9 @@ namespace engine {
 
 namespace {
 
-float mix(float a, float b, float t) { return a + (b - a) * t; }
+float mix(float a, float b, float t) {
+    return a + (b - a) * t;
+}
 
 }  // namespace
 

@@ -14,9 +14,9 @@ namespace engine {
 struct BonePose {
     Vec2 position;
     float scaleX = 1, scaleY = 1;
-    float rotation = 0;  ///< degrees, clockwise
+    float rotation = 0;   ///< degrees, clockwise
     float opacity = 255;  ///< 0..255
-    int picture = 0;     ///< index into the bone's pictures; -1 hides the bone
+    int picture = 0;      ///< index into the bone's pictures; -1 hides the bone
 };
 
 struct BoneKeyframe {
@@ -34,7 +34,7 @@ struct BoneData {
 
 struct MovementData {
     std::string name;
-    int length = 1;       ///< frames
+    int length = 1;  ///< frames
     bool loop = false;
     int blendFrames = 0;  ///< frames over which the previous pose fades into this movement
     /// One track per bone (same index as ArmatureData::bones); an empty track keeps the rest pose.

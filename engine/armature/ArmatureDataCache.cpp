@@ -62,6 +62,8 @@ std::shared_ptr<const ArmatureData> ArmatureDataCache::findArmature(const std::s
     return nullptr;
 }
 
-void ArmatureDataCache::removeAll() { files_.clear(); }
+void ArmatureDataCache::removeAll() {
+    files_.clear();
+}
 
 }  // namespace engine

@@ -78,8 +78,7 @@ std::vector<BoneKeyframe> readTrack(JsonFieldReader& in, const Value& keys, cons
     return track;
 }
 
-MovementData readMovement(JsonFieldReader& in, const Value& v, const ArmatureData& armature,
-                          const std::string& path) {
+MovementData readMovement(JsonFieldReader& in, const Value& v, const ArmatureData& armature, const std::string& path) {
     MovementData m;
     m.name = in.name(v, "name", path);
     m.length = in.integer(v, "length", 0, path);

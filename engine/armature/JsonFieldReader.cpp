@@ -1,16 +1,17 @@
 #include "engine/armature/JsonFieldReader.h"
 
+#include <rapidjson/error/en.h>
+
 #include <cmath>
 #include <limits>
-
-#include <rapidjson/error/en.h>
 
 namespace engine {
 
 bool JsonFieldReader::parse(const std::string& text, rapidjson::Document& document) {
     document.Parse(text.data(), text.size());
     if (document.HasParseError()) {
-        fail("offset " + std::to_string(document.GetErrorOffset()), rapidjson::GetParseError_En(document.GetParseError()));
+        fail("offset " + std::to_string(document.GetErrorOffset()),
+             rapidjson::GetParseError_En(document.GetParseError()));
         return false;
     }
     if (!document.IsObject()) {
@@ -56,8 +57,7 @@ int JsonFieldReader::integer(const rapidjson::Value& object, const char* key, in
     return v->GetInt();
 }
 
-bool JsonFieldReader::boolean(const rapidjson::Value& object, const char* key, bool fallback,
-                              const std::string& path) {
+bool JsonFieldReader::boolean(const rapidjson::Value& object, const char* key, bool fallback, const std::string& path) {
     const rapidjson::Value* v = member(object, key);
     if (!v) return fallback;
     if (!v->IsBool()) {
@@ -157,6 +157,8 @@ std::string JsonFieldReader::join(const std::string& path, const char* key) {
     return path.empty() ? std::string(key) : path + "." + key;
 }
 
-std::string JsonFieldReader::index(const std::string& path, size_t i) { return path + "[" + std::to_string(i) + "]"; }
+std::string JsonFieldReader::index(const std::string& path, size_t i) {
+    return path + "[" + std::to_string(i) + "]";
+}
 
 }  // namespace engine

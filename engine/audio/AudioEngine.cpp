@@ -52,13 +52,21 @@ void AudioEngine::playBackgroundMusic(const std::string& file, bool loop) {
     if (resolve(file, sound)) backend().playMusic(sound, loop);
 }
 
-void AudioEngine::stopBackgroundMusic() { backend().stopMusic(); }
+void AudioEngine::stopBackgroundMusic() {
+    backend().stopMusic();
+}
 
-void AudioEngine::pauseBackgroundMusic() { backend().pauseMusic(); }
+void AudioEngine::pauseBackgroundMusic() {
+    backend().pauseMusic();
+}
 
-void AudioEngine::resumeBackgroundMusic() { backend().resumeMusic(); }
+void AudioEngine::resumeBackgroundMusic() {
+    backend().resumeMusic();
+}
 
-bool AudioEngine::isBackgroundMusicPlaying() const { return backend().isMusicPlaying(); }
+bool AudioEngine::isBackgroundMusicPlaying() const {
+    return backend().isMusicPlaying();
+}
 
 unsigned AudioEngine::playEffect(const std::string& file, bool loop, float, float pan, float gain) {
     SoundFile sound;
@@ -71,13 +79,21 @@ void AudioEngine::stopEffect(unsigned id) {
     if (id != 0) backend().stopEffect(id);
 }
 
-void AudioEngine::pauseAllEffects() { backend().pauseAllEffects(); }
+void AudioEngine::pauseAllEffects() {
+    backend().pauseAllEffects();
+}
 
-void AudioEngine::resumeAllEffects() { backend().resumeAllEffects(); }
+void AudioEngine::resumeAllEffects() {
+    backend().resumeAllEffects();
+}
 
-void AudioEngine::stopAllEffects() { backend().stopAllEffects(); }
+void AudioEngine::stopAllEffects() {
+    backend().stopAllEffects();
+}
 
-SilentAudioLog* AudioEngine::getSilentLog() { return backend().getSilentLog(); }
+SilentAudioLog* AudioEngine::getSilentLog() {
+    return backend().getSilentLog();
+}
 
 void AudioEngine::setBackend(std::unique_ptr<AudioBackend> backend) {
     if (backend_) {
@@ -87,6 +103,8 @@ void AudioEngine::setBackend(std::unique_ptr<AudioBackend> backend) {
     backend_ = std::move(backend);
 }
 
-void AudioEngine::shutdown() { setBackend(nullptr); }
+void AudioEngine::shutdown() {
+    setBackend(nullptr);
+}
 
 }  // namespace engine

@@ -11,9 +11,9 @@
 namespace engine {
 namespace {
 
-constexpr int kSampleRate = 44100;     // Hz
-constexpr int kChunkSamples = 1024;    // samples per mixing buffer
-constexpr int kInitialChannels = 16;   // effects that can sound at once before the pool grows
+constexpr int kSampleRate = 44100;    // Hz
+constexpr int kChunkSamples = 1024;   // samples per mixing buffer
+constexpr int kInitialChannels = 16;  // effects that can sound at once before the pool grows
 constexpr int kMaxChannels = 256;
 
 // SDL_mixer pans by the volume of each side (0..255).
@@ -84,15 +84,21 @@ bool MixerBackend::playMusic(const SoundFile& file, bool loop) {
     return true;
 }
 
-void MixerBackend::stopMusic() { Mix_HaltMusic(); }
+void MixerBackend::stopMusic() {
+    Mix_HaltMusic();
+}
 
-void MixerBackend::pauseMusic() { Mix_PauseMusic(); }
+void MixerBackend::pauseMusic() {
+    Mix_PauseMusic();
+}
 
 void MixerBackend::resumeMusic() {
     if (Mix_PausedMusic()) Mix_ResumeMusic();
 }
 
-bool MixerBackend::isMusicPlaying() const { return Mix_PlayingMusic() && !Mix_PausedMusic(); }
+bool MixerBackend::isMusicPlaying() const {
+    return Mix_PlayingMusic() && !Mix_PausedMusic();
+}
 
 Mix_Chunk* MixerBackend::chunkFor(const SoundFile& file) {
     auto found = chunks_.find(file.path);
@@ -143,10 +149,16 @@ void MixerBackend::stopEffect(unsigned id) {
     }
 }
 
-void MixerBackend::pauseAllEffects() { Mix_Pause(-1); }
+void MixerBackend::pauseAllEffects() {
+    Mix_Pause(-1);
+}
 
-void MixerBackend::resumeAllEffects() { Mix_Resume(-1); }
+void MixerBackend::resumeAllEffects() {
+    Mix_Resume(-1);
+}
 
-void MixerBackend::stopAllEffects() { Mix_HaltChannel(-1); }
+void MixerBackend::stopAllEffects() {
+    Mix_HaltChannel(-1);
+}
 
 }  // namespace engine

@@ -23,19 +23,29 @@ void SilentBackend::resumeMusic() {
     if (musicState_ == MusicState::Paused) musicState_ = MusicState::Playing;
 }
 
-bool SilentBackend::isMusicPlaying() const { return musicState_ == MusicState::Playing; }
+bool SilentBackend::isMusicPlaying() const {
+    return musicState_ == MusicState::Playing;
+}
 
 bool SilentBackend::playEffect(unsigned id, const SoundFile& file, bool loop, float, float) {
     log_.record({AudioOp::PlayEffect, file.name, loop, id});
     return true;
 }
 
-void SilentBackend::stopEffect(unsigned id) { log_.record({AudioOp::StopEffect, "", false, id}); }
+void SilentBackend::stopEffect(unsigned id) {
+    log_.record({AudioOp::StopEffect, "", false, id});
+}
 
-void SilentBackend::pauseAllEffects() { log_.record({AudioOp::PauseAllEffects, "", false, 0}); }
+void SilentBackend::pauseAllEffects() {
+    log_.record({AudioOp::PauseAllEffects, "", false, 0});
+}
 
-void SilentBackend::resumeAllEffects() { log_.record({AudioOp::ResumeAllEffects, "", false, 0}); }
+void SilentBackend::resumeAllEffects() {
+    log_.record({AudioOp::ResumeAllEffects, "", false, 0});
+}
 
-void SilentBackend::stopAllEffects() { log_.record({AudioOp::StopAllEffects, "", false, 0}); }
+void SilentBackend::stopAllEffects() {
+    log_.record({AudioOp::StopAllEffects, "", false, 0});
+}
 
 }  // namespace engine

@@ -6,7 +6,9 @@ namespace engine {
 
 Ref::~Ref() = default;
 
-void Ref::retain() { ++refCount_; }
+void Ref::retain() {
+    ++refCount_;
+}
 
 void Ref::release() {
     if (--refCount_ == 0) delete this;

@@ -45,13 +45,22 @@ Value::Value(ValueMap v) : type_(Type::Map), map_(std::make_unique<ValueMap>(std
 Value::Value(ValueVector v) : type_(Type::Vector), vector_(std::make_unique<ValueVector>(std::move(v))) {}
 
 Value::Value(const Value& o)
-    : type_(o.type_), int_(o.int_), double_(o.double_), bool_(o.bool_), string_(o.string_),
+    : type_(o.type_),
+      int_(o.int_),
+      double_(o.double_),
+      bool_(o.bool_),
+      string_(o.string_),
       map_(o.map_ ? std::make_unique<ValueMap>(*o.map_) : nullptr),
       vector_(o.vector_ ? std::make_unique<ValueVector>(*o.vector_) : nullptr) {}
 
 Value::Value(Value&& o) noexcept
-    : type_(o.type_), int_(o.int_), double_(o.double_), bool_(o.bool_), string_(std::move(o.string_)),
-      map_(std::move(o.map_)), vector_(std::move(o.vector_)) {
+    : type_(o.type_),
+      int_(o.int_),
+      double_(o.double_),
+      bool_(o.bool_),
+      string_(std::move(o.string_)),
+      map_(std::move(o.map_)),
+      vector_(std::move(o.vector_)) {
     o.type_ = Type::Null;
 }
 
@@ -70,58 +79,89 @@ Value::~Value() = default;
 
 int Value::asInt() const {
     switch (type_) {
-        case Type::Integer: return int_;
-        case Type::Double: return clampToInt(double_);
-        case Type::Boolean: return bool_ ? 1 : 0;
-        case Type::String: return clampToInt(std::strtod(string_.c_str(), nullptr));
-        default: return 0;
+        case Type::Integer:
+            return int_;
+        case Type::Double:
+            return clampToInt(double_);
+        case Type::Boolean:
+            return bool_ ? 1 : 0;
+        case Type::String:
+            return clampToInt(std::strtod(string_.c_str(), nullptr));
+        default:
+            return 0;
     }
 }
 
 double Value::asDouble() const {
     switch (type_) {
-        case Type::Integer: return int_;
-        case Type::Double: return double_;
-        case Type::Boolean: return bool_ ? 1 : 0;
-        case Type::String: return std::strtod(string_.c_str(), nullptr);
-        default: return 0;
+        case Type::Integer:
+            return int_;
+        case Type::Double:
+            return double_;
+        case Type::Boolean:
+            return bool_ ? 1 : 0;
+        case Type::String:
+            return std::strtod(string_.c_str(), nullptr);
+        default:
+            return 0;
     }
 }
 
 bool Value::asBool() const {
     switch (type_) {
-        case Type::Integer: return int_ != 0;
-        case Type::Double: return double_ != 0;
-        case Type::Boolean: return bool_;
-        case Type::String: return !(string_.empty() || string_ == "0" || string_ == "false");
-        default: return false;
+        case Type::Integer:
+            return int_ != 0;
+        case Type::Double:
+            return double_ != 0;
+        case Type::Boolean:
+            return bool_;
+        case Type::String:
+            return !(string_.empty() || string_ == "0" || string_ == "false");
+        default:
+            return false;
     }
 }
 
 std::string Value::asString() const {
     switch (type_) {
-        case Type::Integer: return std::to_string(int_);
-        case Type::Double: return formatDouble(double_);
-        case Type::Boolean: return bool_ ? "true" : "false";
-        case Type::String: return string_;
-        default: return "";
+        case Type::Integer:
+            return std::to_string(int_);
+        case Type::Double:
+            return formatDouble(double_);
+        case Type::Boolean:
+            return bool_ ? "true" : "false";
+        case Type::String:
+            return string_;
+        default:
+            return "";
     }
 }
 
-const ValueMap& Value::asValueMap() const { return map_ ? *map_ : emptyMap(); }
+const ValueMap& Value::asValueMap() const {
+    return map_ ? *map_ : emptyMap();
+}
 
-const ValueVector& Value::asValueVector() const { return vector_ ? *vector_ : emptyVector(); }
+const ValueVector& Value::asValueVector() const {
+    return vector_ ? *vector_ : emptyVector();
+}
 
 bool Value::operator==(const Value& o) const {
     if (type_ != o.type_) return false;
     switch (type_) {
-        case Type::Null: return true;
-        case Type::Integer: return int_ == o.int_;
-        case Type::Double: return double_ == o.double_;
-        case Type::Boolean: return bool_ == o.bool_;
-        case Type::String: return string_ == o.string_;
-        case Type::Map: return *map_ == *o.map_;
-        case Type::Vector: return *vector_ == *o.vector_;
+        case Type::Null:
+            return true;
+        case Type::Integer:
+            return int_ == o.int_;
+        case Type::Double:
+            return double_ == o.double_;
+        case Type::Boolean:
+            return bool_ == o.bool_;
+        case Type::String:
+            return string_ == o.string_;
+        case Type::Map:
+            return *map_ == *o.map_;
+        case Type::Vector:
+            return *vector_ == *o.vector_;
     }
     return false;
 }

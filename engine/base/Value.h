@@ -21,14 +21,14 @@ public:
     enum class Type { Null, Integer, Double, Boolean, String, Map, Vector };
 
     Value() = default;
-    Value(int v) : type_(Type::Integer), int_(v) {}  // NOLINT: implicit by design
-    Value(double v) : type_(Type::Double), double_(v) {}  // NOLINT
-    Value(float v) : Value(static_cast<double>(v)) {}  // NOLINT
-    Value(bool v) : type_(Type::Boolean), bool_(v) {}  // NOLINT
-    Value(const char* v) : type_(Type::String), string_(v ? v : "") {}  // NOLINT
+    Value(int v) : type_(Type::Integer), int_(v) {}                       // NOLINT: implicit by design
+    Value(double v) : type_(Type::Double), double_(v) {}                  // NOLINT
+    Value(float v) : Value(static_cast<double>(v)) {}                     // NOLINT
+    Value(bool v) : type_(Type::Boolean), bool_(v) {}                     // NOLINT
+    Value(const char* v) : type_(Type::String), string_(v ? v : "") {}    // NOLINT
     Value(std::string v) : type_(Type::String), string_(std::move(v)) {}  // NOLINT
-    Value(ValueMap v);  // NOLINT
-    Value(ValueVector v);  // NOLINT
+    Value(ValueMap v);                                                    // NOLINT
+    Value(ValueVector v);                                                 // NOLINT
 
     Value(const Value& o);
     Value(Value&& o) noexcept;

@@ -67,11 +67,15 @@ private:
 };
 
 /// The mask pass paints covered pixels white on transparent black.
-bool isCovered(uint32_t maskPixel) { return ((maskPixel >> 16) & 0xFF) >= 0x80; }
+bool isCovered(uint32_t maskPixel) {
+    return ((maskPixel >> 16) & 0xFF) >= 0x80;
+}
 
 }  // namespace
 
-ClippingNode* ClippingNode::create() { return createObject<ClippingNode>(); }
+ClippingNode* ClippingNode::create() {
+    return createObject<ClippingNode>();
+}
 
 ClippingNode* ClippingNode::create(Node* stencil) {
     ClippingNode* node = create();
@@ -79,7 +83,9 @@ ClippingNode* ClippingNode::create(Node* stencil) {
     return node;
 }
 
-bool ClippingNode::init() { return Node::init(); }
+bool ClippingNode::init() {
+    return Node::init();
+}
 
 void ClippingNode::setStencil(Node* stencil) {
     if (stencil == stencil_.get()) return;

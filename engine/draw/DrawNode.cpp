@@ -16,9 +16,13 @@ Color4B tinted(const Color4B& color, const Color3B& displayed, uint8_t opacity) 
 
 }  // namespace
 
-DrawNode* DrawNode::create() { return createObject<DrawNode>(); }
+DrawNode* DrawNode::create() {
+    return createObject<DrawNode>();
+}
 
-bool DrawNode::init() { return Node::init(); }
+bool DrawNode::init() {
+    return Node::init();
+}
 
 void DrawNode::addTriangle(const Vec2& a, const Vec2& b, const Vec2& c, const Color4B& color) {
     const int base = static_cast<int>(vertices_.size());

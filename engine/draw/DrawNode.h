@@ -19,7 +19,9 @@ public:
     /// a fan from the first point, so the polygon must be convex; fewer than three
     /// points draw nothing.
     void drawPolygon(const Vec2* points, int count, const Color4B& fill, float borderWidth, const Color4B& border);
-    void drawSolidPoly(const Vec2* points, int count, const Color4B& color) { drawPolygon(points, count, color, 0, color); }
+    void drawSolidPoly(const Vec2* points, int count, const Color4B& color) {
+        drawPolygon(points, count, color, 0, color);
+    }
     /// A segment of the given half-width with square ends.
     void drawSegment(const Vec2& from, const Vec2& to, float radius, const Color4B& color);
     /// A one-point-wide line.
@@ -52,7 +54,7 @@ private:
 
     std::vector<Vertex> vertices_;  ///< node space, three per triangle
     std::vector<int> indices_;
-    std::vector<Vertex> world_;     ///< scratch for drawing
+    std::vector<Vertex> world_;  ///< scratch for drawing
 };
 
 }  // namespace engine

@@ -15,9 +15,13 @@ std::string& hostPackage() {
 
 }  // namespace
 
-void JniHelper::setJavaVM(JavaVM* vm) { javaVM = vm; }
+void JniHelper::setJavaVM(JavaVM* vm) {
+    javaVM = vm;
+}
 
-JavaVM* JniHelper::getJavaVM() { return javaVM; }
+JavaVM* JniHelper::getJavaVM() {
+    return javaVM;
+}
 
 JNIEnv* JniHelper::getEnv() {
     if (!javaVM) return nullptr;
@@ -35,9 +39,13 @@ JNIEnv* JniHelper::getEnv() {
     return env;
 }
 
-void JniHelper::setHostPackage(const std::string& package) { hostPackage() = package; }
+void JniHelper::setHostPackage(const std::string& package) {
+    hostPackage() = package;
+}
 
-const std::string& JniHelper::getHostPackage() { return hostPackage(); }
+const std::string& JniHelper::getHostPackage() {
+    return hostPackage();
+}
 
 jclass JniHelper::findHostClass(JNIEnv* env, const char* simpleName) {
     if (!env) return nullptr;

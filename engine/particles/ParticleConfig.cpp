@@ -70,7 +70,8 @@ std::optional<ParticleConfig> ParticleConfig::fromValue(const Value& dictionary,
     ParticleConfig c;
     const Value& max = valueAt(map, "maxParticles");
     c.maxParticles = max.isNumber() ? max.asInt() : 0;
-    if (c.maxParticles <= 0 || c.maxParticles > kMaxParticlesLimit) read.bad("\"maxParticles\" missing or out of range");
+    if (c.maxParticles <= 0 || c.maxParticles > kMaxParticlesLimit)
+        read.bad("\"maxParticles\" missing or out of range");
     c.duration = read.number("duration", c.duration);
     c.life = read.number("life", c.life);
     c.lifeVariance = read.number("lifeVariance", c.lifeVariance);

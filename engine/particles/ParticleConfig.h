@@ -24,7 +24,7 @@ struct ParticleConfig {
     };
 
     int maxParticles = 0;
-    float duration = -1;  ///< emitting time; -1 for ever
+    float duration = -1;     ///< emitting time; -1 for ever
     float emissionRate = 0;  ///< particles per second
     float life = 1, lifeVariance = 0;
     float speed = 0, speedVariance = 0;

@@ -24,7 +24,9 @@ uint8_t channelByte(float v) {
     return static_cast<uint8_t>(v * 255 + 0.5f);
 }
 
-float clamp01(float v) { return v > 1 ? 1 : (v > 0 ? v : 0); }
+float clamp01(float v) {
+    return v > 1 ? 1 : (v > 0 ? v : 0);
+}
 
 /// A texture named in a particle file: next to the file first, else as a packaged name.
 std::string texturePathFor(const std::string& plistFile, const std::string& texture) {
@@ -103,16 +105,14 @@ void ParticleSystem::emit(const Vec2& worldOrigin) {
     p.tangentialAccel = c.tangentialAccel + c.tangentialAccelVariance * randomMinus1To1();
 
     auto vary = [this](const ParticleColor& base, const ParticleColor& variance) {
-        return ParticleColor{clamp01(base.r + variance.r * randomMinus1To1()),
-                             clamp01(base.g + variance.g * randomMinus1To1()),
-                             clamp01(base.b + variance.b * randomMinus1To1()),
-                             clamp01(base.a + variance.a * randomMinus1To1())};
+        return ParticleColor{
+            clamp01(base.r + variance.r * randomMinus1To1()), clamp01(base.g + variance.g * randomMinus1To1()),
+            clamp01(base.b + variance.b * randomMinus1To1()), clamp01(base.a + variance.a * randomMinus1To1())};
     };
     const ParticleColor start = vary(c.startColor, c.startColorVariance);
     const ParticleColor end = vary(c.endColor, c.endColorVariance);
     const float startSize = std::max(0.0f, c.startSize + c.startSizeVariance * randomMinus1To1());
-    const float endSize =
-        c.endSize < 0 ? startSize : std::max(0.0f, c.endSize + c.endSizeVariance * randomMinus1To1());
+    const float endSize = c.endSize < 0 ? startSize : std::max(0.0f, c.endSize + c.endSizeVariance * randomMinus1To1());
     p.color = start;
     p.size = startSize;
     if (p.timeToLive > 0) {
@@ -174,9 +174,9 @@ void ParticleSystem::draw(Renderer& renderer, const Affine& nodeToWorld) {
     for (const Particle& p : particles_) {
         const Vec2 center = free ? p.origin + p.position * scale : nodeToWorld.apply(p.position);
         const float half = p.size * scale / 2;
-        const Color4B color = vertexColor(Color3B{tint.r, tint.g, tint.b}, tint.a,
-                                          {channelByte(p.color.r), channelByte(p.color.g), channelByte(p.color.b),
-                                           channelByte(p.color.a)});
+        const Color4B color = vertexColor(
+            Color3B{tint.r, tint.g, tint.b}, tint.a,
+            {channelByte(p.color.r), channelByte(p.color.g), channelByte(p.color.b), channelByte(p.color.a)});
         const int base = static_cast<int>(vertices_.size());
         vertices_.push_back({{center.x - half, center.y - half}, color, {0, 1}});
         vertices_.push_back({{center.x + half, center.y - half}, color, {1, 1}});

@@ -102,7 +102,9 @@ bool filledRectangleOf(const SDL_Vertex* corners, const int* layout, SDL_Rect& t
 }
 
 // n / 255 for each of the two 16-bit lanes of a word (each lane's n at most 255 * 255).
-uint32_t lanesOver255(uint32_t n) { return ((n + 0x00010001u + ((n >> 8) & 0x00FF00FFu)) >> 8) & 0x00FF00FFu; }
+uint32_t lanesOver255(uint32_t n) {
+    return ((n + 0x00010001u + ((n >> 8) & 0x00FF00FFu)) >> 8) & 0x00FF00FFu;
+}
 
 // SDL's blended rectangle fill on 32-bit ARGB pixels, with its arithmetic (each
 // channel d * (255 - a) / 255 + c * a / 255, alpha d * (255 - a) / 255 + a), two
@@ -150,8 +152,10 @@ std::unique_ptr<SdlRenderer> SdlRenderer::createForWindow(SDL_Window* window) {
     SDL_Renderer* renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED);
     const WindowRendererChoice choice =
         renderer ? chooseWindowRenderer(factsOf(renderer))
-                 : WindowRendererChoice{true, "the window draws through SDL's software renderer: SDL has no accelerated "
-                                              "one (" + std::string(SDL_GetError()) + ")"};
+                 : WindowRendererChoice{true,
+                                        "the window draws through SDL's software renderer: SDL has no accelerated "
+                                        "one (" +
+                                            std::string(SDL_GetError()) + ")"};
     std::string said = choice.reason;
     if (choice.useSoftware) {
         const bool hadAccelerated = renderer != nullptr;
@@ -435,8 +439,8 @@ void SdlRenderer::writeFramePixels(const PixelArea& area, const std::vector<uint
     if (area.empty()) return;
     if (area.x < 0 || area.y < 0 || area.x + area.width > pixelWidth_ || area.y + area.height > pixelHeight_ ||
         pixels.size() < size_t(area.width) * size_t(area.height)) {
-        log("SdlRenderer: %d pixels for %dx%d at (%d, %d) do not fit the %dx%d surface", int(pixels.size()),
-            area.width, area.height, area.x, area.y, pixelWidth_, pixelHeight_);
+        log("SdlRenderer: %d pixels for %dx%d at (%d, %d) do not fit the %dx%d surface", int(pixels.size()), area.width,
+            area.height, area.x, area.y, pixelWidth_, pixelHeight_);
         return;
     }
     flush();
@@ -455,8 +459,8 @@ void SdlRenderer::writeFramePixels(const PixelArea& area, const std::vector<uint
         frameUpload_ = nullptr;
     }
     if (!frameUpload_) {
-        frameUpload_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING,
-                                         pixelWidth_, pixelHeight_);
+        frameUpload_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, pixelWidth_,
+                                         pixelHeight_);
         if (!frameUpload_) {
             log("SdlRenderer: cannot create the frame texture: %s", SDL_GetError());
             return;

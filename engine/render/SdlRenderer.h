@@ -95,11 +95,11 @@ private:
     void applyClip();
 
     SDL_Renderer* renderer_ = nullptr;
-    SDL_Surface* target_ = nullptr;       ///< headless: the surface drawn on (owned)
-    SDL_Window* window_ = nullptr;        ///< not owned
-    SDL_Surface* lastFrame_ = nullptr;    ///< window: copy of the last frame (owned)
-    SDL_Texture* frameUpload_ = nullptr;  ///< window: surface-sized streaming texture (writeFramePixels)
-    std::shared_ptr<void> alive_;         ///< expires with this renderer (see Texture)
+    SDL_Surface* target_ = nullptr;            ///< headless: the surface drawn on (owned)
+    SDL_Window* window_ = nullptr;             ///< not owned
+    SDL_Surface* lastFrame_ = nullptr;         ///< window: copy of the last frame (owned)
+    SDL_Texture* frameUpload_ = nullptr;       ///< window: surface-sized streaming texture (writeFramePixels)
+    std::shared_ptr<void> alive_;              ///< expires with this renderer (see Texture)
     std::unique_ptr<StretchCache> stretches_;  ///< software renderers only
     int pixelWidth_ = 0, pixelHeight_ = 0;
     float scale_ = 1, offsetX_ = 0, offsetY_ = 0;

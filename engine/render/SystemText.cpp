@@ -180,8 +180,8 @@ bool SystemText::layout(const std::string& text, const SystemTextStyle& style) {
     lineSkip_ = TTF_FontLineSkip(font);
     int wrapWidth = int(std::floor(style.wrapWidth));
     if (wrapWidth > 0) {
-        const std::string key = style.fontFile + '\0' + std::to_string(style.fontSize) + '\0' +
-                                std::to_string(wrapWidth) + '\0' + text;
+        const std::string key =
+            style.fontFile + '\0' + std::to_string(style.fontSize) + '\0' + std::to_string(wrapWidth) + '\0' + text;
         if (const std::vector<std::string>* known = wrapCache().find(key)) {
             lines_ = *known;
         } else {

@@ -101,24 +101,38 @@ void Director::replaceScene(Scene* scene) {
     impl_->nextScene = scene;
 }
 
-Scene* Director::getRunningScene() const { return impl_->runningScene.get(); }
+Scene* Director::getRunningScene() const {
+    return impl_->runningScene.get();
+}
 
-Scheduler* Director::getScheduler() const { return &impl_->scheduler; }
+Scheduler* Director::getScheduler() const {
+    return &impl_->scheduler;
+}
 
-ActionManager* Director::getActionManager() const { return &impl_->actionManager; }
+ActionManager* Director::getActionManager() const {
+    return &impl_->actionManager;
+}
 
-EventDispatcher* Director::getEventDispatcher() const { return &impl_->eventDispatcher; }
+EventDispatcher* Director::getEventDispatcher() const {
+    return &impl_->eventDispatcher;
+}
 
-Renderer* Director::getRenderer() const { return impl_->renderer; }
+Renderer* Director::getRenderer() const {
+    return impl_->renderer;
+}
 
-void Director::setRenderer(Renderer* renderer) { impl_->renderer = renderer; }
+void Director::setRenderer(Renderer* renderer) {
+    impl_->renderer = renderer;
+}
 
 void Director::setFrameSize(const Size& pixels) {
     impl_->frameSize = pixels;
     impl_->updateWinSize();
 }
 
-const Size& Director::getFrameSize() const { return impl_->frameSize; }
+const Size& Director::getFrameSize() const {
+    return impl_->frameSize;
+}
 
 void Director::setDesignResolutionSize(const Size& design, ResolutionPolicy policy) {
     impl_->designSize = design;
@@ -126,13 +140,21 @@ void Director::setDesignResolutionSize(const Size& design, ResolutionPolicy poli
     impl_->updateWinSize();
 }
 
-const Size& Director::getDesignResolutionSize() const { return impl_->designSize; }
+const Size& Director::getDesignResolutionSize() const {
+    return impl_->designSize;
+}
 
-Size Director::getWinSize() const { return impl_->winSize; }
+Size Director::getWinSize() const {
+    return impl_->winSize;
+}
 
-Size Director::getVisibleSize() const { return impl_->winSize; }
+Size Director::getVisibleSize() const {
+    return impl_->winSize;
+}
 
-Vec2 Director::getVisibleOrigin() const { return {0, 0}; }
+Vec2 Director::getVisibleOrigin() const {
+    return {0, 0};
+}
 
 float Director::getContentScale() const {
     return impl_->winSize.height > 0 ? impl_->frameSize.height / impl_->winSize.height : 1.0f;
@@ -146,17 +168,29 @@ void Director::setAnimationInterval(double seconds) {
     impl_->animationInterval = seconds;
 }
 
-double Director::getAnimationInterval() const { return impl_->animationInterval; }
+double Director::getAnimationInterval() const {
+    return impl_->animationInterval;
+}
 
-void Director::stopAnimation() { impl_->animating = false; }
+void Director::stopAnimation() {
+    impl_->animating = false;
+}
 
-void Director::startAnimation() { impl_->animating = true; }
+void Director::startAnimation() {
+    impl_->animating = true;
+}
 
-bool Director::isAnimating() const { return impl_->animating; }
+bool Director::isAnimating() const {
+    return impl_->animating;
+}
 
-void Director::setDisplayStats(bool on) { impl_->displayStats = on; }
+void Director::setDisplayStats(bool on) {
+    impl_->displayStats = on;
+}
 
-bool Director::isDisplayStats() const { return impl_->displayStats; }
+bool Director::isDisplayStats() const {
+    return impl_->displayStats;
+}
 
 void Director::drawFrame() {
     if (!impl_->animating) return;
@@ -175,11 +209,17 @@ void Director::drawFrame() {
     ++impl_->totalFrames;
 }
 
-unsigned Director::getTotalFrames() const { return impl_->totalFrames; }
+unsigned Director::getTotalFrames() const {
+    return impl_->totalFrames;
+}
 
-void Director::end() { impl_->endRequested = true; }
+void Director::end() {
+    impl_->endRequested = true;
+}
 
-bool Director::isEndRequested() const { return impl_->endRequested; }
+bool Director::isEndRequested() const {
+    return impl_->endRequested;
+}
 
 void Director::reset() {
     impl_->nextScene.reset();

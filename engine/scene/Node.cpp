@@ -21,9 +21,15 @@ namespace {
 // Global so that siblings keep the order they were added in, whichever parent they came from.
 unsigned nextOrderOfArrival = 0;
 
-Scheduler& scheduler() { return *Director::getInstance()->getScheduler(); }
-ActionManager& actionManager() { return *Director::getInstance()->getActionManager(); }
-EventDispatcher& eventDispatcher() { return *Director::getInstance()->getEventDispatcher(); }
+Scheduler& scheduler() {
+    return *Director::getInstance()->getScheduler();
+}
+ActionManager& actionManager() {
+    return *Director::getInstance()->getActionManager();
+}
+EventDispatcher& eventDispatcher() {
+    return *Director::getInstance()->getEventDispatcher();
+}
 
 void pauseOwnWork(Node* node) {
     scheduler().pauseTarget(node);
@@ -37,20 +43,25 @@ void resumeOwnWork(Node* node) {
     eventDispatcher().resumeListenersForTarget(node);
 }
 
-uint8_t multiplyChannel(uint8_t a, uint8_t b) { return static_cast<uint8_t>((a * b + 127) / 255); }
+uint8_t multiplyChannel(uint8_t a, uint8_t b) {
+    return static_cast<uint8_t>((a * b + 127) / 255);
+}
 
 bool drawsBefore(const Node* a, const Node* b, unsigned arrivalA, unsigned arrivalB) {
-    return a->getLocalZOrder() != b->getLocalZOrder() ? a->getLocalZOrder() < b->getLocalZOrder()
-                                                      : arrivalA < arrivalB;
+    return a->getLocalZOrder() != b->getLocalZOrder() ? a->getLocalZOrder() < b->getLocalZOrder() : arrivalA < arrivalB;
 }
 
 }  // namespace
 
 Node::Node() = default;
 
-Node* Node::create() { return createObject<Node>(); }
+Node* Node::create() {
+    return createObject<Node>();
+}
 
-bool Node::init() { return true; }
+bool Node::init() {
+    return true;
+}
 
 Node::~Node() {
     for (Node* child : children_) {
@@ -180,9 +191,8 @@ void Node::setLocalZOrder(int z) {
 
 void Node::sortChildrenIfNeeded() const {
     if (!childrenDirty_) return;
-    std::sort(children_.begin(), children_.end(), [](const Node* a, const Node* b) {
-        return drawsBefore(a, b, a->orderOfArrival_, b->orderOfArrival_);
-    });
+    std::sort(children_.begin(), children_.end(),
+              [](const Node* a, const Node* b) { return drawsBefore(a, b, a->orderOfArrival_, b->orderOfArrival_); });
     childrenDirty_ = false;
 }
 
@@ -269,11 +279,10 @@ const Affine& Node::getNodeToParentTransform() const {
     const auto cosR = static_cast<float>(std::cos(radians));
     const auto sinR = static_cast<float>(std::sin(radians));
     // Clockwise with y up: (1,0) turns towards (0,-1).
-    const Affine rotateScale{cosR * scaleX_, -sinR * scaleX_, sinR * scaleY_, cosR * scaleY_, position_.x,
-                             position_.y};
+    const Affine rotateScale{cosR * scaleX_, -sinR * scaleX_, sinR * scaleY_, cosR * scaleY_, position_.x, position_.y};
     const Vec2 anchorInPoints = getAnchorPointInPoints();
     const Affine toAnchor{1, 0, 0, 1, -anchorInPoints.x, -anchorInPoints.y};
-    const Affine mirror{flipX_ ? -1.0f : 1.0f, 0, 0, flipY_ ? -1.0f : 1.0f, flipX_ ? contentSize_.width : 0,
+    const Affine mirror{flipX_ ? -1.0f : 1.0f,           0, 0, flipY_ ? -1.0f : 1.0f, flipX_ ? contentSize_.width : 0,
                         flipY_ ? contentSize_.height : 0};
     transform_ = rotateScale * toAnchor * mirror;
     transformDirty_ = false;
@@ -286,11 +295,17 @@ Affine Node::getNodeToWorldTransform() const {
     return t;
 }
 
-Affine Node::getWorldToNodeTransform() const { return getNodeToWorldTransform().inverse(); }
+Affine Node::getWorldToNodeTransform() const {
+    return getNodeToWorldTransform().inverse();
+}
 
-Vec2 Node::convertToNodeSpace(const Vec2& worldPoint) const { return getWorldToNodeTransform().apply(worldPoint); }
+Vec2 Node::convertToNodeSpace(const Vec2& worldPoint) const {
+    return getWorldToNodeTransform().apply(worldPoint);
+}
 
-Vec2 Node::convertToWorldSpace(const Vec2& nodePoint) const { return getNodeToWorldTransform().apply(nodePoint); }
+Vec2 Node::convertToWorldSpace(const Vec2& nodePoint) const {
+    return getNodeToWorldTransform().apply(nodePoint);
+}
 
 Rect Node::getBoundingBox() const {
     return getNodeToParentTransform().applyToRect(Rect(0, 0, contentSize_.width, contentSize_.height));
@@ -378,30 +393,41 @@ Action* Node::runAction(Action* action) {
     return action;
 }
 
-void Node::stopAllActions() { actionManager().removeAllActionsFromTarget(this); }
+void Node::stopAllActions() {
+    actionManager().removeAllActionsFromTarget(this);
+}
 
 void Node::stopAction(Action* action) {
     if (action) actionManager().removeAction(action);
 }
 
-void Node::stopActionByTag(int tag) { actionManager().removeActionByTag(tag, this); }
+void Node::stopActionByTag(int tag) {
+    actionManager().removeActionByTag(tag, this);
+}
 
-Action* Node::getActionByTag(int tag) const { return actionManager().getActionByTag(tag, this); }
+Action* Node::getActionByTag(int tag) const {
+    return actionManager().getActionByTag(tag, this);
+}
 
-size_t Node::getNumberOfRunningActions() const { return actionManager().getNumberOfRunningActionsInTarget(this); }
+size_t Node::getNumberOfRunningActions() const {
+    return actionManager().getNumberOfRunningActionsInTarget(this);
+}
 
 // --- scheduling ------------------------------------------------------------------
 
 void Node::scheduleUpdate(int priority) {
-    scheduler().scheduleUpdate(this, [this](float dt) { update(dt); }, priority, !running_ || paused_);
+    scheduler().scheduleUpdate(
+        this, [this](float dt) { update(dt); }, priority, !running_ || paused_);
 }
 
-void Node::unscheduleUpdate() { scheduler().unscheduleUpdate(this); }
+void Node::unscheduleUpdate() {
+    scheduler().unscheduleUpdate(this);
+}
 
 void Node::update(float) {}
 
-void Node::schedule(const std::function<void(float)>& callback, const std::string& key, float interval,
-                    unsigned repeat, float delay) {
+void Node::schedule(const std::function<void(float)>& callback, const std::string& key, float interval, unsigned repeat,
+                    float delay) {
     scheduler().schedule(callback, this, interval, repeat, delay, !running_ || paused_, key);
 }
 
@@ -409,11 +435,17 @@ void Node::scheduleOnce(const std::function<void(float)>& callback, float delay,
     schedule(callback, key, 0, 0, delay);
 }
 
-void Node::unschedule(const std::string& key) { scheduler().unschedule(key, this); }
+void Node::unschedule(const std::string& key) {
+    scheduler().unschedule(key, this);
+}
 
-bool Node::isScheduled(const std::string& key) const { return scheduler().isScheduled(key, this); }
+bool Node::isScheduled(const std::string& key) const {
+    return scheduler().isScheduled(key, this);
+}
 
-void Node::unscheduleAllCallbacks() { scheduler().unscheduleAllForTarget(this); }
+void Node::unscheduleAllCallbacks() {
+    scheduler().unscheduleAllForTarget(this);
+}
 
 // --- drawing ---------------------------------------------------------------------
 

@@ -12,7 +12,9 @@ constexpr Color4B kTransparentBlack{0, 0, 0, 0};
 
 }  // namespace
 
-Scene* Scene::create() { return createObject<Scene>(); }
+Scene* Scene::create() {
+    return createObject<Scene>();
+}
 
 bool Scene::init() {
     if (!Node::init()) return false;
@@ -20,7 +22,9 @@ bool Scene::init() {
     return true;
 }
 
-Layer* Layer::create() { return createObject<Layer>(); }
+Layer* Layer::create() {
+    return createObject<Layer>();
+}
 
 bool Layer::init() {
     if (!Node::init()) return false;

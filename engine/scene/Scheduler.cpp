@@ -21,7 +21,7 @@ struct Entry {
     uint64_t order = 0;       // scheduling order, the tie-breaker
     uint64_t firstFrame = 0;  // first update() allowed to run it
     bool paused = false;
-    bool dead = false;        // unscheduled; erased once no update() is running
+    bool dead = false;  // unscheduled; erased once no update() is running
 };
 
 struct UpdateEntry : Entry {
@@ -54,8 +54,12 @@ struct TimerEntry : Entry {
 // Holds a target alive for the duration of its callback.
 class TargetHold {
 public:
-    explicit TargetHold(Ref* target) : target_(target) { if (target_) target_->retain(); }
-    ~TargetHold() { if (target_) target_->release(); }
+    explicit TargetHold(Ref* target) : target_(target) {
+        if (target_) target_->retain();
+    }
+    ~TargetHold() {
+        if (target_) target_->release();
+    }
     TargetHold(const TargetHold&) = delete;
     TargetHold& operator=(const TargetHold&) = delete;
 
@@ -172,7 +176,9 @@ struct Scheduler::Impl {
 
 Scheduler::Scheduler() : impl_(new Impl) {}
 
-Scheduler::~Scheduler() { delete impl_; }
+Scheduler::~Scheduler() {
+    delete impl_;
+}
 
 void Scheduler::scheduleUpdate(Ref* target, std::function<void(float)> update, int priority, bool paused) {
     if (!update) {
@@ -198,8 +204,8 @@ void Scheduler::unscheduleUpdate(Ref* target) {
     impl_->eraseDeadIfIdle();
 }
 
-void Scheduler::schedule(std::function<void(float)> callback, Ref* target, float interval, unsigned repeat,
-                         float delay, bool paused, const std::string& key) {
+void Scheduler::schedule(std::function<void(float)> callback, Ref* target, float interval, unsigned repeat, float delay,
+                         bool paused, const std::string& key) {
     if (TimerEntry* existing = impl_->findTimer(key, target)) {
         existing->restart(interval, repeat, delay);
         existing->paused = paused;
@@ -259,7 +265,9 @@ void Scheduler::performNextFrame(std::function<void()> fn) {
     if (fn) impl_->nextFrameCalls.push_back(std::move(fn));
 }
 
-void Scheduler::setStepAfterUpdates(std::function<void(float)> step) { impl_->stepAfterUpdates = std::move(step); }
+void Scheduler::setStepAfterUpdates(std::function<void(float)> step) {
+    impl_->stepAfterUpdates = std::move(step);
+}
 
 void Scheduler::update(float dt) {
     if (impl_->updating) {

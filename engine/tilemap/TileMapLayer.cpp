@@ -49,9 +49,8 @@ void TileMapLayer::buildBatches() {
             const size_t which = static_cast<size_t>(tileset - map_->tilesets.data());
             if (!tried[which]) {
                 tried[which] = true;
-                Texture* texture = tileset->imagePath.empty()
-                                       ? nullptr
-                                       : TextureCache::getInstance()->addImage(tileset->imagePath);
+                Texture* texture =
+                    tileset->imagePath.empty() ? nullptr : TextureCache::getInstance()->addImage(tileset->imagePath);
                 if (texture) {
                     batchOfTileset[which] = static_cast<int>(batches_.size());
                     batches_.push_back({RefPtr<Texture>(texture), Mesh()});
@@ -71,8 +70,8 @@ void TileMapLayer::buildBatches() {
             if (u + tileWidth > textureWidth || v + tileHeight > textureHeight) continue;
             const Rect cell(column * map_->tileSize.width, (tiles.height - 1 - row) * map_->tileSize.height, tileWidth,
                             tileHeight);
-            batch.mesh.addQuad(cell, Rect(u / textureWidth, v / textureHeight, tileWidth / textureWidth,
-                                          tileHeight / textureHeight));
+            batch.mesh.addQuad(
+                cell, Rect(u / textureWidth, v / textureHeight, tileWidth / textureWidth, tileHeight / textureHeight));
         }
     }
 }

@@ -1,11 +1,10 @@
 #include "engine/tilemap/TmxMapInfo.h"
 
-#include <pugixml.hpp>
-
 #include <charconv>
 #include <climits>
 #include <cstdlib>
 #include <cstring>
+#include <pugixml.hpp>
 
 #include "engine/base/Log.h"
 #include "engine/storage/FileUtils.h"
@@ -200,11 +199,12 @@ private:
         const size_t count = static_cast<size_t>(layer.width) * static_cast<size_t>(layer.height);
         const std::string encoding = data.attribute("encoding").value();
         if (encoding.empty()) {
-            if (!readXmlTiles(data, count, layer.gids)) return failed("layer \"" + layer.name + "\" has the wrong number of tiles");
+            if (!readXmlTiles(data, count, layer.gids))
+                return failed("layer \"" + layer.name + "\" has the wrong number of tiles");
         } else {
             std::string error;
-            auto gids = decodeTmxTileData(data.text().get(), encoding, data.attribute("compression").value(), count,
-                                          error);
+            auto gids =
+                decodeTmxTileData(data.text().get(), encoding, data.attribute("compression").value(), count, error);
             if (!gids) return failed("layer \"" + layer.name + "\": " + error);
             layer.gids = std::move(*gids);
         }

@@ -75,8 +75,8 @@ std::optional<std::vector<unsigned char>> inflateExactly(const std::vector<unsig
     return out;
 }
 
-std::optional<std::vector<uint32_t>> decodeBase64(const std::string& text, const std::string& compression,
-                                                  size_t count, std::string& error) {
+std::optional<std::vector<uint32_t>> decodeBase64(const std::string& text, const std::string& compression, size_t count,
+                                                  std::string& error) {
     std::string compact;
     compact.reserve(text.size());
     for (char c : text) {

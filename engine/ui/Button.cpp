@@ -6,7 +6,9 @@
 
 namespace engine::ui {
 
-Button* Button::create() { return createObject<Button>(); }
+Button* Button::create() {
+    return createObject<Button>();
+}
 
 Button* Button::create(const std::string& normal, const std::string& pressed, const std::string& disabled,
                        bool isFrame) {
@@ -15,7 +17,9 @@ Button* Button::create(const std::string& normal, const std::string& pressed, co
     return b;
 }
 
-Widget* Button::createCloneInstance() const { return Button::create(); }
+Widget* Button::createCloneInstance() const {
+    return Button::create();
+}
 
 bool Button::init() {
     if (!Widget::init()) return false;
@@ -42,9 +46,15 @@ void Button::loadTextures(const std::string& normal, const std::string& pressed,
     loadPicture(2, disabled, isFrame);
 }
 
-void Button::loadTextureNormal(const std::string& picture, bool isFrame) { loadPicture(0, picture, isFrame); }
-void Button::loadTexturePressed(const std::string& picture, bool isFrame) { loadPicture(1, picture, isFrame); }
-void Button::loadTextureDisabled(const std::string& picture, bool isFrame) { loadPicture(2, picture, isFrame); }
+void Button::loadTextureNormal(const std::string& picture, bool isFrame) {
+    loadPicture(0, picture, isFrame);
+}
+void Button::loadTexturePressed(const std::string& picture, bool isFrame) {
+    loadPicture(1, picture, isFrame);
+}
+void Button::loadTextureDisabled(const std::string& picture, bool isFrame) {
+    loadPicture(2, picture, isFrame);
+}
 
 void Button::loadPicture(int which, const std::string& picture, bool isFrame) {
     pictures_[which] = {picture, isFrame, PictureLoader::load(picture, isFrame)};

@@ -5,7 +5,9 @@
 
 namespace engine::ui {
 
-CheckBox* CheckBox::create() { return createObject<CheckBox>(); }
+CheckBox* CheckBox::create() {
+    return createObject<CheckBox>();
+}
 
 CheckBox* CheckBox::create(const std::string& box, const std::string& tick, bool isFrame) {
     CheckBox* c = create();
@@ -13,7 +15,9 @@ CheckBox* CheckBox::create(const std::string& box, const std::string& tick, bool
     return c;
 }
 
-Widget* CheckBox::createCloneInstance() const { return CheckBox::create(); }
+Widget* CheckBox::createCloneInstance() const {
+    return CheckBox::create();
+}
 
 bool CheckBox::init() {
     if (!Widget::init()) return false;

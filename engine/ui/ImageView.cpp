@@ -6,7 +6,9 @@
 
 namespace engine::ui {
 
-ImageView* ImageView::create() { return createObject<ImageView>(); }
+ImageView* ImageView::create() {
+    return createObject<ImageView>();
+}
 
 ImageView* ImageView::create(const std::string& picture, bool isFrame) {
     ImageView* v = create();
@@ -14,9 +16,13 @@ ImageView* ImageView::create(const std::string& picture, bool isFrame) {
     return v;
 }
 
-Widget* ImageView::createCloneInstance() const { return ImageView::create(); }
+Widget* ImageView::createCloneInstance() const {
+    return ImageView::create();
+}
 
-bool ImageView::init() { return Widget::init(); }
+bool ImageView::init() {
+    return Widget::init();
+}
 
 void ImageView::copySpecialProperties(const Widget* original) {
     auto* o = static_cast<const ImageView*>(original);

@@ -10,7 +10,9 @@ namespace engine::ui {
 
 namespace {
 
-float mix(float a, float b, float t) { return a + (b - a) * t; }
+float mix(float a, float b, float t) {
+    return a + (b - a) * t;
+}
 
 }  // namespace
 
@@ -40,7 +42,9 @@ bool LayoutAction::init(std::shared_ptr<const LayoutActionData> data, Widget* ro
     return true;
 }
 
-Action* LayoutAction::clone() const { return create(data_, root_.get(), loop_, onEnd_); }
+Action* LayoutAction::clone() const {
+    return create(data_, root_.get(), loop_, onEnd_);
+}
 
 void LayoutAction::stop() {
     Action::stop();
@@ -87,7 +91,8 @@ void LayoutAction::apply(float frame) {
             widget->setScaleY(mix(a.scaleY, b.scaleY, t));
         }
         if (a.hasRotation) widget->setRotation(mix(a.rotation, b.rotation, t));
-        if (a.hasOpacity) widget->setOpacity(static_cast<uint8_t>(std::clamp(mix(a.opacity, b.opacity, t), 0.0f, 255.0f)));
+        if (a.hasOpacity)
+            widget->setOpacity(static_cast<uint8_t>(std::clamp(mix(a.opacity, b.opacity, t), 0.0f, 255.0f)));
         if (a.hasVisible) widget->setVisible(a.visible);
     }
 }

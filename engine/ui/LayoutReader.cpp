@@ -54,7 +54,8 @@ void readKindProperties(J& in, const Value& v, Widget* w, const std::string& pat
         i->setScale9Enabled(in.boolean(v, "nineSlice", false, path));
         i->loadTexture(in.string(v, "picture", "", path), isFrame);
         if (const Value* c = in.array(v, "capInsets", false, path)) {
-            if (c->Size() != 4 || !(*c)[0].IsNumber() || !(*c)[1].IsNumber() || !(*c)[2].IsNumber() || !(*c)[3].IsNumber())
+            if (c->Size() != 4 || !(*c)[0].IsNumber() || !(*c)[1].IsNumber() || !(*c)[2].IsNumber() ||
+                !(*c)[3].IsNumber())
                 in.fail(J::join(path, "capInsets"), "not [x, y, width, height]");
             else
                 i->setCapInsets(Rect((*c)[0].GetFloat(), (*c)[1].GetFloat(), (*c)[2].GetFloat(), (*c)[3].GetFloat()));
@@ -89,7 +90,8 @@ void readKindProperties(J& in, const Value& v, Widget* w, const std::string& pat
     }
     if (auto* scroll = dynamic_cast<ScrollView*>(w)) {
         std::string d = in.string(v, "direction", "vertical", path);
-        if (d != "vertical" && d != "horizontal") in.fail(J::join(path, "direction"), "not \"vertical\" or \"horizontal\"");
+        if (d != "vertical" && d != "horizontal")
+            in.fail(J::join(path, "direction"), "not \"vertical\" or \"horizontal\"");
         scroll->setDirection(d == "horizontal" ? ScrollView::Direction::Horizontal : ScrollView::Direction::Vertical);
         scroll->setBounceEnabled(in.boolean(v, "bounce", false, path));
         Vec2 inner = in.pair(v, "innerSize", {0, 0}, path);
@@ -167,11 +169,13 @@ std::shared_ptr<const LayoutActionData> readAction(J& in, const Value& v, const 
             const Value& kv = (*keys)[k];
             LayoutKeyframe key = previous;
             key.frame = in.integer(kv, "frame", -1, kp);
-            if (in.ok() && (key.frame < 0 || key.frame > a->length)) in.fail(J::join(kp, "frame"), "missing or outside 0..length");
+            if (in.ok() && (key.frame < 0 || key.frame > a->length))
+                in.fail(J::join(kp, "frame"), "missing or outside 0..length");
             if (in.ok() && k > 0 && key.frame <= previous.frame) in.fail(J::join(kp, "frame"), "frames must grow");
             if (kv.IsObject() && (kv.HasMember("x") || kv.HasMember("y"))) {
                 key.hasPosition = true;
-                key.position = {in.number(kv, "x", previous.position.x, kp), in.number(kv, "y", previous.position.y, kp)};
+                key.position = {in.number(kv, "x", previous.position.x, kp),
+                                in.number(kv, "y", previous.position.y, kp)};
             }
             if (kv.IsObject() && (kv.HasMember("scaleX") || kv.HasMember("scaleY"))) {
                 key.hasScale = true;

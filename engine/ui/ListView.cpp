@@ -12,11 +12,17 @@ Size scaledSize(const Widget* w) {
 
 }  // namespace
 
-ListView* ListView::create() { return createObject<ListView>(); }
+ListView* ListView::create() {
+    return createObject<ListView>();
+}
 
-Widget* ListView::createCloneInstance() const { return ListView::create(); }
+Widget* ListView::createCloneInstance() const {
+    return ListView::create();
+}
 
-bool ListView::init() { return ScrollView::init(); }
+bool ListView::init() {
+    return ScrollView::init();
+}
 
 void ListView::copySpecialProperties(const Widget* original) {
     // Not ScrollView's copy: that would take the items over as plain children of the inner container.
@@ -34,15 +40,21 @@ void ListView::setItemsMargin(float margin) {
     refreshView();
 }
 
-void ListView::setItemModel(Widget* model) { model_ = model ? model->clone() : nullptr; }
+void ListView::setItemModel(Widget* model) {
+    model_ = model ? model->clone() : nullptr;
+}
 
-void ListView::pushBackDefaultItem() { insertDefaultItem(items_.size()); }
+void ListView::pushBackDefaultItem() {
+    insertDefaultItem(items_.size());
+}
 
 void ListView::insertDefaultItem(size_t index) {
     if (model_) insertCustomItem(model_->clone(), index);
 }
 
-void ListView::pushBackCustomItem(Widget* item) { insertCustomItem(item, items_.size()); }
+void ListView::pushBackCustomItem(Widget* item) {
+    insertCustomItem(item, items_.size());
+}
 
 void ListView::insertCustomItem(Widget* item, size_t index) {
     if (!item || item->getParent()) return;
@@ -79,9 +91,13 @@ void ListView::removeChild(Node* child, bool cleanup) {
     ScrollView::removeChild(child, cleanup);
 }
 
-void ListView::removeAllChildrenWithCleanup(bool cleanup) { removeAllItems(); }
+void ListView::removeAllChildrenWithCleanup(bool cleanup) {
+    removeAllItems();
+}
 
-Widget* ListView::getItem(size_t index) const { return index < items_.size() ? items_[index] : nullptr; }
+Widget* ListView::getItem(size_t index) const {
+    return index < items_.size() ? items_[index] : nullptr;
+}
 
 int ListView::getIndex(const Widget* item) const {
     auto it = std::find(items_.begin(), items_.end(), item);

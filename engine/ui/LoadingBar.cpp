@@ -7,7 +7,9 @@
 
 namespace engine::ui {
 
-LoadingBar* LoadingBar::create() { return createObject<LoadingBar>(); }
+LoadingBar* LoadingBar::create() {
+    return createObject<LoadingBar>();
+}
 
 LoadingBar* LoadingBar::create(const std::string& picture, bool isFrame, float percent) {
     LoadingBar* bar = create();
@@ -17,7 +19,9 @@ LoadingBar* LoadingBar::create(const std::string& picture, bool isFrame, float p
     return bar;
 }
 
-Widget* LoadingBar::createCloneInstance() const { return LoadingBar::create(); }
+Widget* LoadingBar::createCloneInstance() const {
+    return LoadingBar::create();
+}
 
 bool LoadingBar::init() {
     if (!Widget::init()) return false;

@@ -6,9 +6,13 @@
 
 namespace engine::ui {
 
-Panel* Panel::create() { return createObject<Panel>(); }
+Panel* Panel::create() {
+    return createObject<Panel>();
+}
 
-Widget* Panel::createCloneInstance() const { return Panel::create(); }
+Widget* Panel::createCloneInstance() const {
+    return Panel::create();
+}
 
 bool Panel::init() {
     if (!Widget::init()) return false;
@@ -28,7 +32,9 @@ void Panel::setBackgroundColor(const Color3B& color, uint8_t opacity) {
     backgroundOpacity_ = opacity;
 }
 
-void Panel::removeBackgroundColor() { hasBackgroundColor_ = false; }
+void Panel::removeBackgroundColor() {
+    hasBackgroundColor_ = false;
+}
 
 void Panel::setBackgroundImage(const std::string& picture, bool isFrame) {
     if (backgroundSprite_) {
@@ -70,7 +76,8 @@ void Panel::draw(Renderer& renderer, const Affine& nodeToWorld) {
     const Size& s = getContentSize();
     uint8_t alpha = static_cast<uint8_t>(backgroundOpacity_ * getDisplayedOpacity() / 255);
     const Color3B& tint = getDisplayedColor();
-    Color4B c{static_cast<uint8_t>(backgroundColor_.r * tint.r / 255), static_cast<uint8_t>(backgroundColor_.g * tint.g / 255),
+    Color4B c{static_cast<uint8_t>(backgroundColor_.r * tint.r / 255),
+              static_cast<uint8_t>(backgroundColor_.g * tint.g / 255),
               static_cast<uint8_t>(backgroundColor_.b * tint.b / 255), alpha};
     Vertex v[4];
     const Vec2 corners[4] = {{0, 0}, {s.width, 0}, {s.width, s.height}, {0, s.height}};

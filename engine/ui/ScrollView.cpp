@@ -13,9 +13,13 @@ Size atLeast(const Size& s, const Size& minimum) {
 
 }  // namespace
 
-ScrollView* ScrollView::create() { return createObject<ScrollView>(); }
+ScrollView* ScrollView::create() {
+    return createObject<ScrollView>();
+}
 
-Widget* ScrollView::createCloneInstance() const { return ScrollView::create(); }
+Widget* ScrollView::createCloneInstance() const {
+    return ScrollView::create();
+}
 
 bool ScrollView::init() {
     if (!Panel::init()) return false;
@@ -48,7 +52,9 @@ void ScrollView::setInnerContainerSize(const Size& size) {
     onInnerSizeChanged();
 }
 
-const Size& ScrollView::getInnerContainerSize() const { return inner_->getContentSize(); }
+const Size& ScrollView::getInnerContainerSize() const {
+    return inner_->getContentSize();
+}
 
 void ScrollView::setContentSize(const Size& size) {
     Panel::setContentSize(size);
@@ -62,7 +68,9 @@ float ScrollView::minOffset() const {
                                              : std::min(0.0f, view.width - content.width);
 }
 
-float ScrollView::offset() const { return axis(inner_->getPosition()); }
+float ScrollView::offset() const {
+    return axis(inner_->getPosition());
+}
 
 void ScrollView::setOffset(float value) {
     if (direction_ == Direction::Vertical)
@@ -88,9 +96,15 @@ void ScrollView::jumpToPercentHorizontal(float percent) {
     setOffset(minOffset() * std::clamp(percent, 0.0f, 100.0f) / 100);
 }
 
-void ScrollView::addChild(Node* child) { inner_->addChild(child); }
-void ScrollView::addChild(Node* child, int localZ) { inner_->addChild(child, localZ); }
-void ScrollView::addChild(Node* child, int localZ, int tag) { inner_->addChild(child, localZ, tag); }
+void ScrollView::addChild(Node* child) {
+    inner_->addChild(child);
+}
+void ScrollView::addChild(Node* child, int localZ) {
+    inner_->addChild(child, localZ);
+}
+void ScrollView::addChild(Node* child, int localZ, int tag) {
+    inner_->addChild(child, localZ, tag);
+}
 void ScrollView::addChild(Node* child, int localZ, const std::string& name) {
     inner_->addChild(child, localZ, name);
 }
@@ -102,7 +116,9 @@ void ScrollView::removeChild(Node* child, bool cleanup) {
         Panel::removeChild(child, cleanup);
 }
 
-void ScrollView::removeAllChildrenWithCleanup(bool cleanup) { inner_->removeAllChildrenWithCleanup(cleanup); }
+void ScrollView::removeAllChildrenWithCleanup(bool cleanup) {
+    inner_->removeAllChildrenWithCleanup(cleanup);
+}
 
 bool ScrollView::beginDrag(const Vec2& worldPoint) {
     if (dragging_) return false;

@@ -14,8 +14,8 @@ namespace engine::ui {
 class ScrollView : public Panel {
 public:
     enum class Direction { Vertical, Horizontal };
-    static constexpr float kScrollStartDistance = 10;   ///< points
-    static constexpr float kBounceBackSeconds = 0.2f;   ///< time to spring back to the nearest end
+    static constexpr float kScrollStartDistance = 10;  ///< points
+    static constexpr float kBounceBackSeconds = 0.2f;  ///< time to spring back to the nearest end
 
     static ScrollView* create();
     bool init() override;

@@ -4,7 +4,9 @@
 
 namespace engine::ui {
 
-Text* Text::create() { return createObject<Text>(); }
+Text* Text::create() {
+    return createObject<Text>();
+}
 
 Text* Text::create(const std::string& text, const std::string& fontName, float fontSize) {
     Text* t = create();
@@ -15,7 +17,9 @@ Text* Text::create(const std::string& text, const std::string& fontName, float f
     return t;
 }
 
-Widget* Text::createCloneInstance() const { return Text::create(); }
+Widget* Text::createCloneInstance() const {
+    return Text::create();
+}
 
 bool Text::init() {
     if (!Widget::init()) return false;

@@ -4,7 +4,9 @@
 
 namespace engine::ui {
 
-TextBMFont* TextBMFont::create() { return createObject<TextBMFont>(); }
+TextBMFont* TextBMFont::create() {
+    return createObject<TextBMFont>();
+}
 
 TextBMFont* TextBMFont::create(const std::string& text, const std::string& fntFile) {
     TextBMFont* t = create();
@@ -14,9 +16,13 @@ TextBMFont* TextBMFont::create(const std::string& text, const std::string& fntFi
     return t;
 }
 
-Widget* TextBMFont::createCloneInstance() const { return TextBMFont::create(); }
+Widget* TextBMFont::createCloneInstance() const {
+    return TextBMFont::create();
+}
 
-bool TextBMFont::init() { return Widget::init(); }
+bool TextBMFont::init() {
+    return Widget::init();
+}
 
 void TextBMFont::copySpecialProperties(const Widget* original) {
     auto* o = static_cast<const TextBMFont*>(original);

@@ -1,11 +1,11 @@
 #include "engine/ui/Widget.h"
 
-#include "engine/ui/ActionPlayer.h"
-#include "engine/ui/ScrollView.h"
 #include "engine/input/EventDispatcher.h"
 #include "engine/input/Touch.h"
 #include "engine/input/TouchListenerOneByOne.h"
 #include "engine/scene/Director.h"
+#include "engine/ui/ActionPlayer.h"
+#include "engine/ui/ScrollView.h"
 
 namespace engine::ui {
 
@@ -17,7 +17,9 @@ Widget::~Widget() {
     if (touchScrollView_) touchScrollView_->release();
 }
 
-Widget* Widget::create() { return createObject<Widget>(); }
+Widget* Widget::create() {
+    return createObject<Widget>();
+}
 
 bool Widget::init() {
     if (!Node::init()) return false;
@@ -27,7 +29,9 @@ bool Widget::init() {
     return true;
 }
 
-Widget* Widget::createCloneInstance() const { return Widget::create(); }
+Widget* Widget::createCloneInstance() const {
+    return Widget::create();
+}
 
 bool Widget::isCloneableChild(const Node* child) const {
     return dynamic_cast<const Widget*>(child) != nullptr && child->getLocalZOrder() != kRendererZ;

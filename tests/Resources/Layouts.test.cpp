@@ -1,8 +1,7 @@
-// The packaged layouts of the run, the pet draw and the login gift hold every widget their screens look up, of the kind the
-// screen uses it as and under the holder it is looked up in, and the named actions the
-// screens play; the widgets sit where the screens' hard-wired tutorial frames expect them.
+// The packaged layouts of the run, the pet draw and the login gift hold every widget their screens look up, of the kind
+// the screen uses it as and under the holder it is looked up in, and the named actions the screens play; the widgets
+// sit where the screens' hard-wired tutorial frames expect them.
 #include <gtest/gtest.h>
-
 #include <rapidjson/document.h>
 
 #include <algorithm>
@@ -43,8 +42,12 @@ struct Id {
 };
 constexpr Id kRoot{nullptr, -1};
 
-Id named(const char* name) { return {name, -1}; }
-Id tagged(int tag) { return {nullptr, tag}; }
+Id named(const char* name) {
+    return {name, -1};
+}
+Id tagged(int tag) {
+    return {nullptr, tag};
+}
 
 struct Expected {
     Id widget;
@@ -55,7 +58,10 @@ struct Expected {
 struct Layout {
     Layout(const char* file, std::vector<Expected> widgets, std::vector<const char*> actions,
            Size rootSize = {960, 640}, std::vector<const char*> loops = {})
-        : file(file), widgets(std::move(widgets)), actions(std::move(actions)), rootSize(rootSize),
+        : file(file),
+          widgets(std::move(widgets)),
+          actions(std::move(actions)),
+          rootSize(rootSize),
           loops(std::move(loops)) {}
 
     const char* file;
@@ -221,9 +227,7 @@ const std::vector<Layout>& layouts() {
           {named("Button_11"), Kind::Button, named("messagePanel1_dikuang_1")}},
          {},
          {650, 92}},
-        {"UI/login.json",
-         {{named("dj"), Kind::Panel, kRoot}, {named("login_lqanniu"), Kind::Button, named("dj")}},
-         {}},
+        {"UI/login.json", {{named("dj"), Kind::Panel, kRoot}, {named("login_lqanniu"), Kind::Button, named("dj")}}, {}},
         {"UI/xiaokapian.json",
          {{named("login_dikuang"), Kind::Image, kRoot},
           {named("login_today"), Kind::Image, named("login_dikuang")},
@@ -240,13 +244,20 @@ const std::vector<Layout>& layouts() {
 
 bool isKind(Widget* w, Kind kind) {
     switch (kind) {
-        case Kind::Panel: return dynamic_cast<Panel*>(w) != nullptr;
-        case Kind::Button: return dynamic_cast<Button*>(w) != nullptr;
-        case Kind::Image: return dynamic_cast<ImageView*>(w) != nullptr;
-        case Kind::Text: return dynamic_cast<Text*>(w) != nullptr;
-        case Kind::Number: return dynamic_cast<TextBMFont*>(w) != nullptr;
-        case Kind::Bar: return dynamic_cast<LoadingBar*>(w) != nullptr;
-        case Kind::Switch: return dynamic_cast<CheckBox*>(w) != nullptr;
+        case Kind::Panel:
+            return dynamic_cast<Panel*>(w) != nullptr;
+        case Kind::Button:
+            return dynamic_cast<Button*>(w) != nullptr;
+        case Kind::Image:
+            return dynamic_cast<ImageView*>(w) != nullptr;
+        case Kind::Text:
+            return dynamic_cast<Text*>(w) != nullptr;
+        case Kind::Number:
+            return dynamic_cast<TextBMFont*>(w) != nullptr;
+        case Kind::Bar:
+            return dynamic_cast<LoadingBar*>(w) != nullptr;
+        case Kind::Switch:
+            return dynamic_cast<CheckBox*>(w) != nullptr;
     }
     return false;
 }
@@ -340,8 +351,7 @@ TEST_F(LayoutsTest, PicturesAndFontsOfEveryWidgetLoadAndButtonsAreOnScreen) {
             }
             if (dynamic_cast<Button*>(w) || dynamic_cast<CheckBox*>(w)) {
                 Rect box = screenBox(w);
-                EXPECT_TRUE(screen.containsPoint(box.origin) &&
-                            screen.containsPoint({box.getMaxX(), box.getMaxY()}))
+                EXPECT_TRUE(screen.containsPoint(box.origin) && screen.containsPoint({box.getMaxX(), box.getMaxY()}))
                     << "a button reaches off the screen";
             }
         });

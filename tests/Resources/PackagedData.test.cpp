@@ -40,31 +40,95 @@ std::vector<std::string> numbered(const char* format, int first, int last) {
 
 TEST_F(PackagedData, PicturesLoad) {
     std::vector<std::string> pictures = {
-        "pictures/bear.png", "pictures/squirrel.png", "pictures/monkey.png", "pictures/rabbit.png",
-        "pictures/tortoise.png", "pictures/halle.png", "pictures/unicorn.png", "pictures/cookie.png",
-        "pictures/reindeer.png", "pictures/flower.png", "pictures/cactus.png", "pictures/renshen.png",
-        "pictures/pumpkin.png", "pictures/sea_dog.png", "pictures/paper.png", "pictures/poley.png",
-        "pictures/youlin.png", "pictures/danzai.png", "pictures/bridge01.png", "pictures/bridge02.png",
+        "pictures/bear.png",     "pictures/squirrel.png", "pictures/monkey.png",     "pictures/rabbit.png",
+        "pictures/tortoise.png", "pictures/halle.png",    "pictures/unicorn.png",    "pictures/cookie.png",
+        "pictures/reindeer.png", "pictures/flower.png",   "pictures/cactus.png",     "pictures/renshen.png",
+        "pictures/pumpkin.png",  "pictures/sea_dog.png",  "pictures/paper.png",      "pictures/poley.png",
+        "pictures/youlin.png",   "pictures/danzai.png",   "pictures/bridge01.png",   "pictures/bridge02.png",
         "pictures/bridge03.png", "pictures/title_bj.png", "pictures/title_djpm.png", "ground/bg.png",
-        "ground/bg_3.png", "ground/bg_4.png", "ground/bg_5.png", "ground/before.png", "ground/before_3.png",
-        "ground/before_4.png", "ground/before_5_2.png",
+        "ground/bg_3.png",       "ground/bg_4.png",       "ground/bg_5.png",         "ground/before.png",
+        "ground/before_3.png",   "ground/before_4.png",   "ground/before_5_2.png",
     };
-    for (const char* ui :
-         {"LV", "card_2", "card_3", "card_4", "card_5", "card_a", "card_b", "card_c", "common_button_red",
-          "common_jb_di", "common_js_di2", "common_zuanshi", "cursor", "di", "gameScene_bonus",
-          "gameScene_daojuanniu", "gameScene_duihuak", "gameScene_left", "gameScene_right", "gameScene_loading1",
-          "gameScene_loading2", "gameScene_txtbk", "guide_arrowline3", "guideline1", "guideline2", "guideline3",
-          "infoPanel_jb", "mask_r", "petScene_ab_di", "petScene_ab_mzdi", "petScene_abdi", "petScene_c_di",
-          "petScene_c_mzdi", "petScene_cc_di", "petScene_cdi", "petScene_cq_anniu", "petScene_cq_anniu2",
-          "petScene_dj_di", "petScene_s_di", "petchouqu_yaoganqiu", "petchouqutiao_xkdi", "petget_cwxx",
-          "rankingScene_hg_1", "rankingScene_hg_2", "rankingScene_hg_3", "rankingScene_hg_4",
-          "rankingScene_shezhianniu", "rankingScene_shezhianniu_2", "rankingScene_shop", "rankingScene_shop_2",
-          "rankingScene_xitongjiangli", "rankingScene_xitongjiangli_2", "ready_goumai", "ready_jinbi",
-          "ready_js_zhuangshi1", "ready_wenhao", "ready_zuanshi2", "resultScene_a", "resultScene_b",
-          "resultScene_c", "resultScene_d", "resultScene_s", "resultScene_ss", "resultScene_jinbi",
-          "roleSceneContent_jinbi", "roleScene_js_mingzidi", "roleScene_js_mingzidi2", "roleScene_js_tiaowen",
-          "roleScene_second", "roleScene_third", "roleScene_using", "shop_fanhui_di", "shop_fanhui_di2",
-          "shop_goumai_di", "shop_goumai_di2", "shop_zs6", "suo", "szh", "tiao", "xuxian"})
+    for (const char* ui : {"LV",
+                           "card_2",
+                           "card_3",
+                           "card_4",
+                           "card_5",
+                           "card_a",
+                           "card_b",
+                           "card_c",
+                           "common_button_red",
+                           "common_jb_di",
+                           "common_js_di2",
+                           "common_zuanshi",
+                           "cursor",
+                           "di",
+                           "gameScene_bonus",
+                           "gameScene_daojuanniu",
+                           "gameScene_duihuak",
+                           "gameScene_left",
+                           "gameScene_right",
+                           "gameScene_loading1",
+                           "gameScene_loading2",
+                           "gameScene_txtbk",
+                           "guide_arrowline3",
+                           "guideline1",
+                           "guideline2",
+                           "guideline3",
+                           "infoPanel_jb",
+                           "mask_r",
+                           "petScene_ab_di",
+                           "petScene_ab_mzdi",
+                           "petScene_abdi",
+                           "petScene_c_di",
+                           "petScene_c_mzdi",
+                           "petScene_cc_di",
+                           "petScene_cdi",
+                           "petScene_cq_anniu",
+                           "petScene_cq_anniu2",
+                           "petScene_dj_di",
+                           "petScene_s_di",
+                           "petchouqu_yaoganqiu",
+                           "petchouqutiao_xkdi",
+                           "petget_cwxx",
+                           "rankingScene_hg_1",
+                           "rankingScene_hg_2",
+                           "rankingScene_hg_3",
+                           "rankingScene_hg_4",
+                           "rankingScene_shezhianniu",
+                           "rankingScene_shezhianniu_2",
+                           "rankingScene_shop",
+                           "rankingScene_shop_2",
+                           "rankingScene_xitongjiangli",
+                           "rankingScene_xitongjiangli_2",
+                           "ready_goumai",
+                           "ready_jinbi",
+                           "ready_js_zhuangshi1",
+                           "ready_wenhao",
+                           "ready_zuanshi2",
+                           "resultScene_a",
+                           "resultScene_b",
+                           "resultScene_c",
+                           "resultScene_d",
+                           "resultScene_s",
+                           "resultScene_ss",
+                           "resultScene_jinbi",
+                           "roleSceneContent_jinbi",
+                           "roleScene_js_mingzidi",
+                           "roleScene_js_mingzidi2",
+                           "roleScene_js_tiaowen",
+                           "roleScene_second",
+                           "roleScene_third",
+                           "roleScene_using",
+                           "shop_fanhui_di",
+                           "shop_fanhui_di2",
+                           "shop_goumai_di",
+                           "shop_goumai_di2",
+                           "shop_zs6",
+                           "suo",
+                           "szh",
+                           "tiao",
+                           "xuxian"})
         pictures.push_back(std::string("UI/UI/") + ui + ".png");
     for (const auto& list : {numbered("UI/UI/shop_tl%d.png", 1, 6), numbered("UI/UI/shop_jinbi%d.png", 1, 6),
                              numbered("UI/UI/gift%d.png", 1, 4)})
@@ -103,8 +167,8 @@ TEST_F(PackagedData, SpriteSheetsHoldTheirFrames) {
 }
 
 TEST_F(PackagedData, BitmapFontsLoad) {
-    for (const char* font : {"number6_0", "number7", "number8", "number9", "number10", "num03", "num04", "num11",
-                             "num12", "num13"}) {
+    for (const char* font :
+         {"number6_0", "number7", "number8", "number9", "number10", "num03", "num04", "num11", "num12", "num13"}) {
         std::string file = std::string("fonts/") + font + ".fnt";
         SCOPED_TRACE(file);
         EXPECT_NE(engine::BitmapFont::load(file), nullptr);
@@ -124,8 +188,8 @@ TEST_F(PackagedData, AnimationsHaveTheirMovements) {
     std::vector<File> files;
     const std::vector<Movement> runner = {{"run", true},      {"jump_rise", false}, {"jump_fall", true},
                                           {"reverse", false}, {"crouch", true},     {"fly", true}};
-    for (const char* role : {"bear", "squirrel", "monkey", "rabbit", "Tortoise", "Halle", "unicorn",
-                             "gingerbrea_man", "reindeer"})
+    for (const char* role :
+         {"bear", "squirrel", "monkey", "rabbit", "Tortoise", "Halle", "unicorn", "gingerbrea_man", "reindeer"})
         files.push_back({std::string("Armature/") + role + ".ExportJson", role, runner});
     for (const char* pet : {"pet_egg", "pet_goblin", "pet_Poley", "pet_Paper", "pet_sea_dog", "pet_pumpkin",
                             "pet_ginseng", "pet_cactus", "pet_flower"})
@@ -199,13 +263,14 @@ TEST_F(PackagedData, SoundsDecode) {
 }
 
 TEST_F(PackagedData, CourseMapsHaveWhatTheCourseReads) {
-    std::vector<std::string> maps = {"start11.tmx", "start12.tmx", "start31.tmx", "start32.tmx", "empty1.tmx",
-                                     "empty3.tmx"};
+    std::vector<std::string> maps = {"start11.tmx", "start12.tmx", "start31.tmx",
+                                     "start32.tmx", "empty1.tmx",  "empty3.tmx"};
     for (char family : std::string("EMHD"))
         for (int theme : {1, 3})
             for (int draw = 1; draw <= 10; ++draw)
-                for (int half : {1, 2}) maps.push_back(family + std::to_string(theme) + "00" +
-                                                       std::to_string(draw) + std::to_string(half) + ".tmx");
+                for (int half : {1, 2})
+                    maps.push_back(family + std::to_string(theme) + "00" + std::to_string(draw) + std::to_string(half) +
+                                   ".tmx");
     for (const auto& list :
          {numbered("learn%d.tmx", 1, 11), numbered("B1001%d.tmx", 1, 11), numbered("boss00%d.tmx", 1, 12)})
         maps.insert(maps.end(), list.begin(), list.end());

@@ -1,7 +1,6 @@
 #include "host/DataFolderLock.h"
 
 #include <gtest/gtest.h>
-
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -70,8 +69,8 @@ TEST(DataFolderLock, ASecondHostOnTheSameFolderIsRefused) {
     const std::string data = folder.file("data");
     folder.write("data/settings.json", "{\"GUIDE_KEY\":100}\n");
     // The first stays on the title until it is told to quit.
-    folder.write("hold.script", "at 1 shot " + folder.file("title.png") +
-                                    "\nat 2 wait 100000000 a text that never shows\n");
+    folder.write("hold.script",
+                 "at 1 shot " + folder.file("title.png") + "\nat 2 wait 100000000 a text that never shows\n");
     // Were the second let in, it would save and send events on the way to a run.
     folder.write("run.script",
                  "at 45 tap 480 320\nat 46 wait 600 领取\nat 47 taptext 领取\nat 48 wait 600 确定\n"
@@ -121,11 +120,16 @@ TEST(DataFolderLock, AFolderThatCanBeWrittenButNotListedRefusesASecondHostToo) {
         std::string folder;
         ~Listable() { ::chmod(folder.c_str(), 0755); }
     } listable{data};
-    folder.write("hold.script", "at 1 shot " + folder.file("title.png") +
-                                    "\nat 2 wait 100000000 a text that never shows\n");
+    folder.write("hold.script",
+                 "at 1 shot " + folder.file("title.png") + "\nat 2 wait 100000000 a text that never shows\n");
     fs::permissions(folder.file("hold.script"), fs::perms::others_read, fs::perm_options::add);
-    const std::vector<std::string> args{"--headless", "--data-dir", data, "--resources",
-                                        ANIMALRUN_SOURCE_DIR "/Resources", "--script", folder.file("hold.script")};
+    const std::vector<std::string> args{"--headless",
+                                        "--data-dir",
+                                        data,
+                                        "--resources",
+                                        ANIMALRUN_SOURCE_DIR "/Resources",
+                                        "--script",
+                                        folder.file("hold.script")};
 
     HostProcess first(args, user);
     ASSERT_TRUE(first.waitForOutput("title.png", 60s)) << first.output();

@@ -28,7 +28,7 @@ std::string stampedEvent(const std::string& line) {
     if (line.size() <= shape.size()) return "";
     for (size_t i = 0; i < shape.size(); ++i) {
         const char c = line[i];
-        const bool fits = shape[i] == '0' ? std::isdigit(static_cast<unsigned char>(c)) != 0
+        const bool fits = shape[i] == '0'   ? std::isdigit(static_cast<unsigned char>(c)) != 0
                           : shape[i] == '+' ? c == '+' || c == '-'
                                             : c == shape[i];
         if (!fits) return "";

@@ -45,12 +45,12 @@ TEST(DesktopInput, LeftButtonIsTouchZeroInDesignPoints) {
     RecordingControls controls;
     DesktopInput input(controls);
     const SDL_Event events[] = {
-        mouseMotion(5, 5),                                    // not held: no touch
+        mouseMotion(5, 5),                                         // not held: no touch
         mouseButton(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_RIGHT, 0, 0),  // other buttons are not touches
         mouseButton(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_LEFT, 0, 1080),
         mouseMotion(960, 540),
         mouseButton(SDL_MOUSEBUTTONUP, SDL_BUTTON_LEFT, 1920, 0),
-        mouseMotion(10, 10),                                  // released: no touch
+        mouseMotion(10, 10),                                    // released: no touch
         mouseButton(SDL_MOUSEBUTTONUP, SDL_BUTTON_LEFT, 1, 1),  // a second release is not a touch end
     };
     for (const SDL_Event& e : events) input.handle(e, kFrame, kVisible);
@@ -103,12 +103,9 @@ TEST(LifecycleRelay, CallsTheApplicationOnceForEachChange) {
         bool inBackground;
     };
     const Case cases[] = {
-        {"f", 0, 0, false},  // already in the foreground
-        {"b", 1, 0, true},
-        {"bb", 1, 0, true},  // minimised and focus lost
-        {"bbff", 1, 1, false},
-        {"bfbf", 2, 2, false},
-        {"bffb", 2, 1, true},
+        {"f", 0, 0, false},                         // already in the foreground
+        {"b", 1, 0, true},     {"bb", 1, 0, true},  // minimised and focus lost
+        {"bbff", 1, 1, false}, {"bfbf", 2, 2, false}, {"bffb", 2, 1, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.steps);

@@ -98,14 +98,16 @@ TEST_F(HostLoopTest, ScriptDrivesTouchesKeysLifecycleAndScreenshots) {
                          "at 4 background\n"
                          "at 5 background\n"
                          "at 7 foreground\n"
-                         "at 8 shot " + shot.string() + "\n"
+                         "at 8 shot " +
+                         shot.string() +
+                         "\n"
                          "at 10 quit\n"));
     loop.run();
 
     EXPECT_EQ(loop.getTick(), 10u) << "quit stops the loop before tick 10 draws";
     EXPECT_EQ(loop.getFramesDrawn(), 7u) << "no frames at ticks 4, 5 and 6 in the background";
     std::vector<std::string> expected = {
-        "began 100 200 id 0", "moved 110 210 id 0", "ended 120 220 id 0",
+        "began 100 200 id 0",    "moved 110 210 id 0",    "ended 120 220 id 0",
         "background at frame 4", "foreground at frame 4",
     };
     EXPECT_EQ(app_.events, expected);

@@ -79,10 +79,8 @@ TEST(HostOptions, UnknownOptionsAndMissingValuesAreRejected) {
         const char* messagePart;
     };
     const Case cases[] = {
-        {{"--fullscreen"}, "unknown option --fullscreen"},
-        {{"--headless", "extra"}, "unknown option extra"},
-        {{"--frames"}, "--frames needs a value"},
-        {{"--script"}, "--script needs a value"},
+        {{"--fullscreen"}, "unknown option --fullscreen"}, {{"--headless", "extra"}, "unknown option extra"},
+        {{"--frames"}, "--frames needs a value"},          {{"--script"}, "--script needs a value"},
         {{"--data-dir", ""}, "--data-dir needs a value"},
     };
     for (const Case& c : cases) {

@@ -29,12 +29,12 @@ namespace fs = std::filesystem;
 
 namespace {
 
-constexpr size_t kLeastColours = 32;     // a blank or uniform screen has one
-constexpr int kChannelNoise = 16;        // per colour channel, out of 255
-constexpr double kOtherScreenShare = 0.2;   // of the pixels that change between two screens
-constexpr double kSameScreenShare = 0.02;   // the lobby again: only its numbers differ
-constexpr double kNumberShare = 0.002;      // a number or a switch that changed on one screen
-constexpr double kPanelShare = 0.1;         // one panel of a screen that changed
+constexpr size_t kLeastColours = 32;       // a blank or uniform screen has one
+constexpr int kChannelNoise = 16;          // per colour channel, out of 255
+constexpr double kOtherScreenShare = 0.2;  // of the pixels that change between two screens
+constexpr double kSameScreenShare = 0.02;  // the lobby again: only its numbers differ
+constexpr double kNumberShare = 0.002;     // a number or a switch that changed on one screen
+constexpr double kPanelShare = 0.1;        // one panel of a screen that changed
 
 struct Shot {
     int width = 0, height = 0;
@@ -51,7 +51,8 @@ Shot loadShot(const fs::path& file) {
     shot.width = rgba->w;
     shot.height = rgba->h;
     for (int y = 0; y < rgba->h; ++y) {
-        const auto* row = reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(rgba->pixels) + y * rgba->pitch);
+        const auto* row =
+            reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(rgba->pixels) + y * rgba->pitch);
         shot.pixels.insert(shot.pixels.end(), row, row + rgba->w);
     }
     SDL_FreeSurface(rgba);
@@ -143,16 +144,21 @@ std::string storedProfile(const std::string& json) {
 }
 
 TEST_P(PlayThroughTest, ReachesEveryScreenFromTheTitleToTheLobbyAgain) {
-    ASSERT_EQ(runHost("playthrough.script"), 0)
-        << "(3: a screen of the visit did not come) the host said:\n" << tail(dir_ / "host.log");
-    const std::vector<Shot> shots = checkShots({{"title.png"}, {"lobby.png"}, {"run.png"}, {"revive-offer.png"},
-                                                {"result.png"}, {"gift-offer.png"}, {"lobby-again.png"}});
+    ASSERT_EQ(runHost("playthrough.script"), 0) << "(3: a screen of the visit did not come) the host said:\n"
+                                                << tail(dir_ / "host.log");
+    const std::vector<Shot> shots = checkShots({{"title.png"},
+                                                {"lobby.png"},
+                                                {"run.png"},
+                                                {"revive-offer.png"},
+                                                {"result.png"},
+                                                {"gift-offer.png"},
+                                                {"lobby-again.png"}});
     EXPECT_LT(changedShare(shots[1], shots.back()), kSameScreenShare) << "back in the lobby";
 }
 
 TEST_P(PlayThroughTest, BuysInTheLobbyAndTheShopAndVisitsTheLobbysPanels) {
-    ASSERT_EQ(runHost("shop_and_panels.script"), 0)
-        << "(3: a screen of the visit did not come) the host said:\n" << tail(dir_ / "host.log");
+    ASSERT_EQ(runHost("shop_and_panels.script"), 0) << "(3: a screen of the visit did not come) the host said:\n"
+                                                    << tail(dir_ / "host.log");
     const std::vector<Shot> shots = checkShots({
         {"lobby-props.png"},
         {"prop-bought.png", kNumberShare, kSameScreenShare * 3},  // fewer coins, a count on the card
@@ -176,16 +182,16 @@ TEST_P(PlayThroughTest, TheTeamChosenOnTheTeamScreenIsTheLobbysTeam) {
     std::ofstream(dir_ / "data" / "settings.json")
         << "{\"GUIDE_KEY\":100,\"config_json\":\"" << storedProfile(R"({"ROLE2":1,"PET1":1})") << "\"}\n";
     // The script waits in the lobby for the new team's score bonus (15 %).
-    ASSERT_EQ(runHost("team.script"), 0)
-        << "(3: a screen or the new bonus did not come) the host said:\n" << tail(dir_ / "host.log");
+    ASSERT_EQ(runHost("team.script"), 0) << "(3: a screen or the new bonus did not come) the host said:\n"
+                                         << tail(dir_ / "host.log");
     checkShots({{"team-roles.png"}, {"team-levelup.png"}, {"team-pets.png"}, {"lobby-team.png"}});
 }
 
 TEST_P(PlayThroughTest, APetDrawFromTheLobbyShowsTheSpinningReelAndThePrize) {
     std::ofstream(dir_ / "data" / "settings.json")
         << "{\"GUIDE_KEY\":100,\"config_json\":\"" << storedProfile(R"({"DIAMOND":100})") << "\"}\n";
-    ASSERT_EQ(runHost("petdraw.script"), 0)
-        << "(3: a screen of the draw did not come) the host said:\n" << tail(dir_ / "host.log");
+    ASSERT_EQ(runHost("petdraw.script"), 0) << "(3: a screen of the draw did not come) the host said:\n"
+                                            << tail(dir_ / "host.log");
     const std::vector<Shot> shots = checkShots({
         {"lobby-draw.png"},
         {"draw.png"},
@@ -232,7 +238,7 @@ struct Stored {
     }
     static int number(const rapidjson::Document& document, const char* member) {
         return document.IsObject() && document.HasMember(member) && document[member].IsInt() ? document[member].GetInt()
-                                                                                           : -999;
+                                                                                             : -999;
     }
     /// A stored switch: 1 true, 0 false, -1 missing or not a switch.
     static int flag(const rapidjson::Document& document, const char* member) {
@@ -243,19 +249,20 @@ struct Stored {
 
 TEST_P(PlayThroughTest, ANewPlayerIsLedThroughTheWholeTutorialThenPaysForARun) {
     fs::remove(dir_ / "data" / "settings.json");  // nothing stored yet: the first launch
-    ASSERT_EQ(runHost("tutorial.script"), 0)
-        << "(3: a screen or a hint of the tutorial did not come) the host said:\n" << tail(dir_ / "host.log");
+    ASSERT_EQ(runHost("tutorial.script"), 0) << "(3: a screen or a hint of the tutorial did not come) the host said:\n"
+                                             << tail(dir_ / "host.log");
 
     // The tutorial's events in the order of its steps.
-    const std::vector<std::string> expected = {
-        "enter_guide", "guide_step1", "guide_step2", "guide_step3",  "guide_step4",  "guide_step5",
-        "guide_step13", "daily_1st",  "guide_step6", "guide_step7",  "guide_step8",  "guide_step9",
-        "guide_step10", "guide_step11", "guide_step12"};
+    const std::vector<std::string> expected = {"enter_guide",  "guide_step1",  "guide_step2",  "guide_step3",
+                                               "guide_step4",  "guide_step5",  "guide_step13", "daily_1st",
+                                               "guide_step6",  "guide_step7",  "guide_step8",  "guide_step9",
+                                               "guide_step10", "guide_step11", "guide_step12"};
     EXPECT_EQ(tutorialEventsIn(dir_ / "data" / "analytics.log"), expected);
 
     const Stored stored(dir_ / "data" / "settings.json");
     EXPECT_EQ(Stored::number(stored.settings, "GUIDE_KEY"), 100) << "the tutorial is finished";
-    EXPECT_EQ(Stored::number(stored.profile, "SWEET"), 4) << "the guided and free runs cost nothing, the paid one a sweet";
+    EXPECT_EQ(Stored::number(stored.profile, "SWEET"), 4)
+        << "the guided and free runs cost nothing, the paid one a sweet";
     EXPECT_EQ(Stored::number(stored.profile, "ROLE3"), 1) << "the tutorial's monkey";
     EXPECT_GE(Stored::number(stored.profile, "PET9"), 0) << "the scripted draw's egg";
     EXPECT_EQ(Stored::number(stored.profile, "SELECTPET"), 140001) << "picked at the pet step";
@@ -314,8 +321,8 @@ TEST_P(PlayThroughTest, TheBackKeyAnswersTheLayerOnTopOfEveryScreen) {
     std::ofstream(dir_ / "data" / "settings.json")
         << "{\"GUIDE_KEY\":100,\"config_json\":\""
         << storedProfile(R"({"DIAMOND":100,"TASKBONUS0":230001,"TASKBONUS1":230003})") << "\"}\n";
-    ASSERT_EQ(runHost("back_key.script"), 0)
-        << "(3: a key left the player elsewhere than expected) the host said:\n" << tail(dir_ / "host.log");
+    ASSERT_EQ(runHost("back_key.script"), 0) << "(3: a key left the player elsewhere than expected) the host said:\n"
+                                             << tail(dir_ / "host.log");
     EXPECT_EQ(exitRequestsIn(dir_ / "host.log"), 2)
         << "only the title's key and the lobby's with nothing over it ask to exit";
 
@@ -357,7 +364,8 @@ TEST_P(PlayThroughTest, TheBackKeyAnswersTheLayerOnTopOfEveryScreen) {
 TEST_P(PlayThroughTest, APlayerWhoSkipsTheTutorialQuitsAtThePrizeAndResumesAtTheTeamStep) {
     fs::remove(dir_ / "data" / "settings.json");  // nothing stored yet: the first launch
     ASSERT_EQ(runHost("tutorial_skipped.script", "skipped.log"), 0)
-        << "(3: a screen or a hint did not come) the host said:\n" << tail(dir_ / "skipped.log");
+        << "(3: a screen or a hint did not come) the host said:\n"
+        << tail(dir_ / "skipped.log");
     const std::vector<std::string> skipped = {"guide_skip", "daily_1st", "guide_step7", "guide_step8", "guide_step9"};
     EXPECT_EQ(tutorialEventsIn(dir_ / "data" / "analytics.log"), skipped);
     {
@@ -369,7 +377,8 @@ TEST_P(PlayThroughTest, APlayerWhoSkipsTheTutorialQuitsAtThePrizeAndResumesAtThe
     }
 
     ASSERT_EQ(runHost("tutorial_resumed.script", "resumed.log"), 0)
-        << "(3: the resumed step or a hint did not come) the host said:\n" << tail(dir_ / "resumed.log");
+        << "(3: the resumed step or a hint did not come) the host said:\n"
+        << tail(dir_ / "resumed.log");
     EXPECT_EQ(exitRequestsIn(dir_ / "resumed.log"), 0) << "the hints kept the key from the screens";
     std::vector<std::string> resumed = skipped;
     resumed.insert(resumed.end(), {"guide_step10", "guide_step11", "guide_step12"});
@@ -402,9 +411,9 @@ TEST_P(PlayThroughTest, APlayerWhoSkipsTheTutorialQuitsAtThePrizeAndResumesAtThe
 
 TEST_P(PlayThroughTest, ANewPlayerWhoLosesTheGuidedRunIsLedToBuyAndUseAStartProp) {
     fs::remove(dir_ / "data" / "settings.json");  // nothing stored yet: the first launch
-    ASSERT_EQ(runHost("tutorial_lost.script"), 0)
-        << "(3: a screen or a hint did not come) the host said:\n" << tail(dir_ / "host.log");
-    const std::vector<std::string> expected = {"enter_guide", "guide_step1", "guide_step2",  "guide_step3",
+    ASSERT_EQ(runHost("tutorial_lost.script"), 0) << "(3: a screen or a hint did not come) the host said:\n"
+                                                  << tail(dir_ / "host.log");
+    const std::vector<std::string> expected = {"enter_guide", "guide_step1",  "guide_step2", "guide_step3",
                                                "guide_step4", "guide_step15", "guide_step16"};
     EXPECT_EQ(tutorialEventsIn(dir_ / "data" / "analytics.log"), expected);
 

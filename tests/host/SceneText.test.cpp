@@ -43,7 +43,7 @@ TEST_F(SceneTextTest, OnlyExactTextOnVisibleLabelsCounts) {
         bool found;
     };
     const Case cases[] = {
-        {"shown", "开始游戏", false, false, true},   {"part of the text", "开始", false, false, false},
+        {"shown", "开始游戏", false, false, true},         {"part of the text", "开始", false, false, false},
         {"longer text", "开始游戏!", false, false, false}, {"hidden label", "开始游戏", true, false, false},
         {"hidden parent", "开始游戏", false, true, false},
     };

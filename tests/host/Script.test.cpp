@@ -106,8 +106,7 @@ TEST(Script, CommandsRunInTickOrderAndKeepFileOrderWithinATick) {
     runner.runDue(1, controls);
     EXPECT_EQ(controls.lines.size(), 1u);
     runner.runDue(3, controls);
-    EXPECT_EQ(controls.lines,
-              (std::vector<std::string>{"down 3 4", "key Escape", "down 1 2", "up 1 2", "shot a.png"}));
+    EXPECT_EQ(controls.lines, (std::vector<std::string>{"down 3 4", "key Escape", "down 1 2", "up 1 2", "shot a.png"}));
     EXPECT_FALSE(runner.isFinished());
     runner.runDue(3, controls);
     EXPECT_EQ(controls.lines.size(), 5u) << "a command runs once";
@@ -125,10 +124,11 @@ TEST(Script, ReadsTheLimitOfAWait) {
 // A wait holds the script's clock: what comes after it keeps its distance in ticks
 // from the tick at which the text showed.
 TEST(Script, WaitHoldsTheScriptUntilItsTextShows) {
-    ScriptRunner runner(Script::parse("at 1 wait 50 ready\n"
-                                      "at 1 shot at-once.png\n"
-                                      "at 3 tap 1 2\n",
-                                      "case"));
+    ScriptRunner runner(
+        Script::parse("at 1 wait 50 ready\n"
+                      "at 1 shot at-once.png\n"
+                      "at 3 tap 1 2\n",
+                      "case"));
     RecordingControls controls;
     for (unsigned tick = 0; tick < 10; ++tick) runner.runDue(tick, controls);
     EXPECT_TRUE(controls.lines.empty()) << "nothing passes a wait whose text does not show";
@@ -151,7 +151,8 @@ TEST(Script, WaitThatReachesItsLimitEndsTheScript) {
         unsigned showsAt;  // loop tick from which the text shows; 0: never
         bool fails;
     };
-    const Case cases[] = {{"shows on the last tick", 7, false}, {"shows one tick late", 8, true}, {"never shows", 0, true}};
+    const Case cases[] = {
+        {"shows on the last tick", 7, false}, {"shows one tick late", 8, true}, {"never shows", 0, true}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         ScriptRunner runner(Script::parse("at 2 wait 5 title\nat 2 tap 1 1\n", "case"));
@@ -162,7 +163,8 @@ TEST(Script, WaitThatReachesItsLimitEndsTheScript) {
         }
         EXPECT_EQ(runner.hasFailed(), c.fails);
         if (c.fails) {
-            EXPECT_EQ(controls.lines, (std::vector<std::string>{"quit"})) << "the rest is for a screen that did not come";
+            EXPECT_EQ(controls.lines, (std::vector<std::string>{"quit"}))
+                << "the rest is for a screen that did not come";
         } else {
             EXPECT_EQ(controls.lines, (std::vector<std::string>{"down 1 1", "up 1 1"}));
         }
@@ -186,20 +188,25 @@ TEST(Script, DesignFramePointsFollowTheFramesPlaceInTheVisibleArea) {
         std::vector<std::string> touches;
     };
     const Case cases[] = {
-        {"960 x 640", {0, 0}, {"down 625 270", "up 625 270", "down 10 20", "move 11 21", "up 12 22", "down 5 5", "up 5 5"}},
-        {"1920 x 1080", {88.9f, 0}, {"down 713.9 270", "up 713.9 270", "down 98.9 20", "move 99.9 21", "up 100.9 22",
-                                     "down 5 5", "up 5 5"}},
-        {"1024 x 768", {0, 40}, {"down 625 310", "up 625 310", "down 10 60", "move 11 61", "up 12 62", "down 5 5",
-                                 "up 5 5"}},
+        {"960 x 640",
+         {0, 0},
+         {"down 625 270", "up 625 270", "down 10 20", "move 11 21", "up 12 22", "down 5 5", "up 5 5"}},
+        {"1920 x 1080",
+         {88.9f, 0},
+         {"down 713.9 270", "up 713.9 270", "down 98.9 20", "move 99.9 21", "up 100.9 22", "down 5 5", "up 5 5"}},
+        {"1024 x 768",
+         {0, 40},
+         {"down 625 310", "up 625 310", "down 10 60", "move 11 61", "up 12 62", "down 5 5", "up 5 5"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.window);
-        ScriptRunner runner(Script::parse("at 0 tap frame 625 270\n"
-                                          "at 1 down frame 10 20\n"
-                                          "at 1 move frame 11 21\n"
-                                          "at 1 up frame 12 22\n"
-                                          "at 2 tap 5 5\n",
-                                          "case"));
+        ScriptRunner runner(
+            Script::parse("at 0 tap frame 625 270\n"
+                          "at 1 down frame 10 20\n"
+                          "at 1 move frame 11 21\n"
+                          "at 1 up frame 12 22\n"
+                          "at 2 tap 5 5\n",
+                          "case"));
         RecordingControls controls;
         controls.frameOrigin = c.frameOrigin;
         for (unsigned tick = 0; tick < 3; ++tick) runner.runDue(tick, controls);

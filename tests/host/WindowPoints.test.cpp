@@ -42,8 +42,10 @@ TEST(WindowPoints, InvertsTheRenderersMappingForBothPolicies) {
         EXPECT_NEAR(bottomLeft.y, 0, 1e-3);
         EXPECT_NEAR(topRight.x, visible.width, 1e-3);
         EXPECT_NEAR(topRight.y, visible.height, 1e-3);
-        if (c.policy == ResolutionPolicy::FixedHeight) EXPECT_NEAR(topRight.y, 640, 1e-3);
-        else EXPECT_NEAR(topRight.x, 960, 1e-3);
+        if (c.policy == ResolutionPolicy::FixedHeight)
+            EXPECT_NEAR(topRight.y, 640, 1e-3);
+        else
+            EXPECT_NEAR(topRight.x, 960, 1e-3);
 
         for (Vec2 pixel : {Vec2(10, 20), Vec2(c.width / 2.0f, c.height / 3.0f), Vec2(c.width - 1.0f, 1)}) {
             Vec2 back = renderer->pointToPixel(windowPixelToDesign(pixel, frame, visible));

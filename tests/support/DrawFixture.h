@@ -10,9 +10,9 @@
 #include <string>
 #include <vector>
 
+#include "Scenes/Rewards/ShowGiftLayer.h"
 #include "Scenes/Team/DrawPetLayer.h"
 #include "Scenes/Team/Scoller.h"
-#include "Scenes/Rewards/ShowGiftLayer.h"
 #include "engine/storage/FileUtils.h"
 #include "engine/ui/Widget.h"
 #include "tests/support/MenuFixture.h"

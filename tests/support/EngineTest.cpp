@@ -1,8 +1,12 @@
 #include "tests/support/EngineTest.h"
 
-void EngineTest::SetUp() { director().reset(); }
+void EngineTest::SetUp() {
+    director().reset();
+}
 
-void EngineTest::TearDown() { director().reset(); }
+void EngineTest::TearDown() {
+    director().reset();
+}
 
 void EngineTest::stepFrames(int frames) {
     for (int i = 0; i < frames; ++i) director().drawFrame();
@@ -18,4 +22,6 @@ engine::Scene* EngineTest::runScene(engine::Scene* scene) {
     return scene;
 }
 
-engine::Scene* EngineTest::runEmptyScene() { return runScene(engine::Scene::create()); }
+engine::Scene* EngineTest::runEmptyScene() {
+    return runScene(engine::Scene::create());
+}

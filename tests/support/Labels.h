@@ -25,8 +25,8 @@ inline testing::AssertionResult standsOnPlate(const engine::Label* label, const 
         return testing::AssertionFailure() << "no caption, no plate, or not side by side";
     const engine::Rect text = label->getBoundingBox(), box = plate->getBoundingBox();
     if (text.getMinX() - margin < box.getMinX() || text.getMaxX() + margin > box.getMaxX())
-        return testing::AssertionFailure() << "\"" << label->getString() << "\" spans " << text.getMinX() << ".."
-                                           << text.getMaxX() << " on a plate of " << box.getMinX() << ".."
-                                           << box.getMaxX();
+        return testing::AssertionFailure()
+               << "\"" << label->getString() << "\" spans " << text.getMinX() << ".." << text.getMaxX()
+               << " on a plate of " << box.getMinX() << ".." << box.getMaxX();
     return testing::AssertionSuccess();
 }

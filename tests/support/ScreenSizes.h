@@ -12,9 +12,7 @@
 struct ScreenSize {
     int width, height;  // pixels
     std::string name() const { return std::to_string(width) + "x" + std::to_string(height); }
-    engine::ResolutionPolicy policy() const {
-        return GameApp::resolutionPolicyFor({float(width), float(height)});
-    }
+    engine::ResolutionPolicy policy() const { return GameApp::resolutionPolicyFor({float(width), float(height)}); }
 };
 
 inline constexpr ScreenSize kScreenSizes[] = {{960, 640}, {1920, 1080}, {1024, 768}};

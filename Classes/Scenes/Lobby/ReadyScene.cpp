@@ -6,16 +6,16 @@
 #include "Data/GlobalData.h"
 #include "Data/GuideStep.h"
 #include "Data/LanguageText.h"
-#include "Scenes/Team/DrawPetLayer.h"
-#include "Scenes/Run/GameScene.h"
 #include "Scenes/Lobby/GiftLayer.h"
-#include "Scenes/Rewards/MessageLayer.h"
-#include "Scenes/Shared/OfferLayer.h"
-#include "Scenes/Shop/PopLayer.h"
-#include "Scenes/Team/SelectScene.h"
 #include "Scenes/Lobby/SettingLayer.h"
-#include "Scenes/Shop/ShopScene.h"
+#include "Scenes/Rewards/MessageLayer.h"
+#include "Scenes/Run/GameScene.h"
+#include "Scenes/Shared/OfferLayer.h"
 #include "Scenes/Shared/ShortfallPrompt.h"
+#include "Scenes/Shop/PopLayer.h"
+#include "Scenes/Shop/ShopScene.h"
+#include "Scenes/Team/DrawPetLayer.h"
+#include "Scenes/Team/SelectScene.h"
 #include "Services/SoundManager.h"
 #include "engine/actions/Actions.h"
 #include "engine/armature/ArmatureDataCache.h"
@@ -85,10 +85,9 @@ void addToRunningScene(engine::Node* layer, int z) {
 
 bool ReadyScene::preloadPictures(int step) {
     // With the lobby's own parts, the dialogs that may greet a player arriving from the title.
-    const char* layouts[] = {TopBar::kBackgroundFile, TopBar::kBarFile,     kRolePanelFile,
-                             kPropPanelFile,          kPropCardFile,        kRankPanelFile,
-                             kRankRowFile,            GiftLayer::kLayoutFile, GiftLayer::kCardFile,
-                             OfferLayer::kLayoutFile};
+    const char* layouts[] = {TopBar::kBackgroundFile, TopBar::kBarFile,       kRolePanelFile, kPropPanelFile,
+                             kPropCardFile,           kRankPanelFile,         kRankRowFile,   GiftLayer::kLayoutFile,
+                             GiftLayer::kCardFile,    OfferLayer::kLayoutFile};
     const char* sheets[] = {kRolePhotos, kGameProps};
     const int layoutCount = static_cast<int>(std::size(layouts));
     if (step < 0 || step >= layoutCount + static_cast<int>(std::size(sheets))) return false;

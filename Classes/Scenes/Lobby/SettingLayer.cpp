@@ -1,8 +1,8 @@
 #include "Scenes/Lobby/SettingLayer.h"
 
 #include "Data/LanguageText.h"
-#include "Scenes/Shared/Caption.h"
 #include "Scenes/Run/GameUILayer.h"
+#include "Scenes/Shared/Caption.h"
 #include "Services/SoundManager.h"
 #include "engine/render/Label.h"
 #include "engine/storage/UserSettings.h"

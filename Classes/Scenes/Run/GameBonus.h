@@ -12,10 +12,10 @@ class Label;
 /// Speeds are points per frame, as the run draws at 60 frames per second.
 class GameBonus : public engine::Node {
 public:
-    static constexpr float kStartX = -300;   ///< points; where it enters and, leaving, removes itself
-    static constexpr float kFromTop = 150;   ///< points from the top of the window
-    static constexpr float kRestFromX = 10;  ///< points; beyond this x the rest time runs
-    static constexpr float kRestTime = 2;    ///< seconds
+    static constexpr float kStartX = -300;             ///< points; where it enters and, leaving, removes itself
+    static constexpr float kFromTop = 150;             ///< points from the top of the window
+    static constexpr float kRestFromX = 10;            ///< points; beyond this x the rest time runs
+    static constexpr float kRestTime = 2;              ///< seconds
     static constexpr float kEnterAcceleration = 0.5f;  ///< points per frame per frame
     static constexpr float kLeaveAcceleration = -1;    ///< points per frame per frame
 

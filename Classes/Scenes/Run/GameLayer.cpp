@@ -4,9 +4,9 @@
 
 #include "Actors/Pet.h"
 #include "Actors/Role.h"
-#include "Data/LiveRun.h"
 #include "Data/DBManager.h"
 #include "Data/GlobalData.h"
+#include "Data/LiveRun.h"
 #include "Data/TaskManger.h"
 #include "Scenes/Run/BackgroundLayer.h"
 #include "Scenes/Run/GameScene.h"
@@ -29,7 +29,7 @@
 
 namespace {
 
-constexpr float kRelifeDelay = 1.0f;  // seconds
+constexpr float kRelifeDelay = 1.0f;      // seconds
 constexpr float kStartPropsDelay = 0.2f;  // seconds into the run
 constexpr int kSpeedUpBannerZ = 5;
 constexpr float kSpeedUpBannerX = 0.5f;  // share of the screen width
@@ -69,10 +69,10 @@ constexpr const char* kSpriteSheets[] = {"pictures/sweets.plist", "pictures/Bloc
 // What a run meets later (the bonus and boss maps with their warning, the hints, the
 // bonus toast) is loaded with the run, so that meeting it does not stall a frame.
 constexpr const char* kPreloadedPictures[] = {
-    "ground/bg_4.png",        "ground/before_4.png",     "ground/bg_5.png",
-    "ground/before_5_2.png",  "Maps/tiles4.png",         "Maps/tiles5.png",
-    "UI/UI/warning_di.png",   "UI/UI/warning_zi.png",    "UI/UI/gameScene_duihuak.png",
-    "UI/UI/cursor.png",       "UI/UI/gameScene_bonus.png",
+    "ground/bg_4.png",       "ground/before_4.png",       "ground/bg_5.png",
+    "ground/before_5_2.png", "Maps/tiles4.png",           "Maps/tiles5.png",
+    "UI/UI/warning_di.png",  "UI/UI/warning_zi.png",      "UI/UI/gameScene_duihuak.png",
+    "UI/UI/cursor.png",      "UI/UI/gameScene_bonus.png",
 };
 constexpr const char* kPreloadedBitmapFonts[] = {"fonts/num11.fnt", "fonts/num12.fnt", "fonts/number10.fnt"};
 // The system font at the sizes (points) and outlines (pixels) of the run's hints, offers and their buttons.

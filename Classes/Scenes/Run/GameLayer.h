@@ -11,9 +11,9 @@
 #include "Run/CourseGround.h"
 #include "Run/CoursePlan.h"
 #include "Run/RunMode.h"
-#include "Run/RunnerTeam.h"
 #include "Run/RunPhases.h"
 #include "Run/RunWorld.h"
+#include "Run/RunnerTeam.h"
 #include "Run/TutorialLifts.h"
 #include "engine/base/Ref.h"
 #include "engine/base/Value.h"
@@ -39,8 +39,7 @@ enum class TouchEventType;
 /// scene at z 0.
 class GameLayer : public RunWorld {
 public:
-
-    static constexpr float kCourseLead = 500;          ///< points of course kept beyond the screen's right edge
+    static constexpr float kCourseLead = 500;  ///< points of course kept beyond the screen's right edge
 
     /// Priority of the layer's frame step: before the per-frame updates of the actors
     /// (priority 0), however late the layer was scheduled, so that every actor moves in
@@ -148,7 +147,7 @@ private:
     engine::Size screenSize;
     RunPhases runPhases;
     BossRoll bossRoll;
-    int speedTier = 0;         ///< 0, 1 or 2: gates the speed-ups
+    int speedTier = 0;  ///< 0, 1 or 2: gates the speed-ups
 
     // Course.
     CoursePlan coursePlan;
@@ -213,9 +212,9 @@ private:
 
     // Spawning and clearing of course objects.
 public:
-    static constexpr int kActorZ = 1;        ///< course actors and effects
-    static constexpr int kArrowZ = 2;        ///< bullet warnings
-    static constexpr int kScoreImageZ = 3;   ///< floating score labels
+    static constexpr int kActorZ = 1;       ///< course actors and effects
+    static constexpr int kArrowZ = 2;       ///< bullet warnings
+    static constexpr int kScoreImageZ = 3;  ///< floating score labels
     static constexpr int kSpawnsPerFrame = 5;
     /// Turns one queued map object into an actor, adds it at z 1 and files it by
     /// kind; a kind that is no course object makes nothing.
@@ -309,8 +308,8 @@ private:
     // The team of runners: loading, hand-over, the death flow and revive, the pet's carry.
 public:
     static constexpr int kTeamSlots = RunnerTeam::kSlots;
-    static constexpr int kRunnerZ = 2;             ///< the current runner's z among the layer's children
-    static constexpr float kRunnerStartY = 300;    ///< points: where a runner taking over starts
+    static constexpr int kRunnerZ = 2;           ///< the current runner's z among the layer's children
+    static constexpr float kRunnerStartY = 300;  ///< points: where a runner taking over starts
     Role* getRole() const final { return team.current(); }
     /// The team runner of slot 1..3, or null.
     Role* getTeamRunner(int slot) const { return team.runner(slot); }
@@ -350,12 +349,12 @@ private:
 
     // Boss and bonus maps.
 public:
-    static constexpr int kBossZ = 2;             ///< the boss's z among the layer's children (tag Boss::kLayerTag)
-    static constexpr int kFlashZ = 5;            ///< on the running scene: above the world, below the HUD
-    static constexpr int kBossWarningZ = 5;      ///< on the running scene
+    static constexpr int kBossZ = 2;         ///< the boss's z among the layer's children (tag Boss::kLayerTag)
+    static constexpr int kFlashZ = 5;        ///< on the running scene: above the world, below the HUD
+    static constexpr int kBossWarningZ = 5;  ///< on the running scene
     static constexpr int kBossWarningTag = 1009;
-    static constexpr int kBonusBannerZ = 255;    ///< on the running scene, above the HUD
-    static constexpr int kShakeActionTag = 1005; ///< the layer's shake: a new shake replaces the one running
+    static constexpr int kBonusBannerZ = 255;     ///< on the running scene, above the HUD
+    static constexpr int kShakeActionTag = 1005;  ///< the layer's shake: a new shake replaces the one running
     void shakeWorld() final;
     /// The boss timers (RunPhases::step): the warning layout, the boss map's start, the
     /// way back after the boss died. Part of every unpaused frame step; does nothing

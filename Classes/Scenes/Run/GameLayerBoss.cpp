@@ -108,7 +108,8 @@ void GameLayer::enterBossMap() {
     clearNowMap();
     courseEnd = -getPositionX();
     coursePlan.beginSpecialCourse();
-    if (BackgroundLayer* background = GameScene::shareBackgroundLayer()) background->createBackgroundMap(kBossBackground);
+    if (BackgroundLayer* background = GameScene::shareBackgroundLayer())
+        background->createBackgroundMap(kBossBackground);
     dashOntoFreshCourse();
     if (Boss* boss = Boss::create(Monster::Boss)) {
         boss->setPosition(-getPositionX() + kBossScreenShare * screenSize.width, kBossScreenShare * screenSize.height);

@@ -9,12 +9,12 @@
 #include "Actors/Role.h"
 #include "Data/GlobalData.h"
 #include "Data/GuideStep.h"
+#include "Run/RunRules.h"
 #include "Scenes/Run/GameLayer.h"
 #include "Scenes/Run/GameScene.h"
 #include "Scenes/Run/GameUILayer.h"
 #include "Scenes/Run/PauseLayer.h"
 #include "Scenes/Shop/PopLayer.h"
-#include "Run/RunRules.h"
 #include "Services/GameClock.h"
 #include "Services/SoundManager.h"
 #include "engine/input/EventDispatcher.h"
@@ -27,7 +27,6 @@ namespace {
 
 constexpr const char* kBackgroundNotification = "notification_game_resume";
 constexpr int kGuidePausePromptZ = 125;
-
 
 constexpr int kBegan = static_cast<int>(engine::ui::TouchEventType::Began);
 constexpr int kEnded = static_cast<int>(engine::ui::TouchEventType::Ended);

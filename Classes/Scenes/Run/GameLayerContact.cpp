@@ -62,9 +62,9 @@ void GameLayer::throwOff(Monster* actor, float speed, void (GameLayer::*land)(en
             node->removeFromParentAndCleanup(true);
         }
     });
-    actor->runAction(engine::Sequence::create(
-        engine::Spawn::create(engine::RotateBy::create(kThrowTime, kThrowTurn), engine::MoveBy::create(kThrowTime, throwBy)),
-        landing));
+    actor->runAction(engine::Sequence::create(engine::Spawn::create(engine::RotateBy::create(kThrowTime, kThrowTurn),
+                                                                    engine::MoveBy::create(kThrowTime, throwBy)),
+                                              landing));
 }
 
 void GameLayer::bulltDeleteCallBack(engine::Node* node) {

@@ -1,7 +1,7 @@
 // GameLayer: laying the map the course plan names next, and clearing the course.
 #include "Actors/Monster.h"
-#include "Scenes/Run/GameLayer.h"
 #include "Scenes/Lobby/ReadyScene.h"
+#include "Scenes/Run/GameLayer.h"
 #include "engine/base/Log.h"
 #include "engine/scene/Director.h"
 #include "engine/tilemap/TileMap.h"

@@ -19,9 +19,24 @@ enum class HintEntry { PauseThenShow, Show, Ignore };
 
 HintEntry entryOf(int guideIndex) {
     switch (guideIndex) {
-        case 1: case 2: case 3: case 4: case 5: case 8: case 11: case 15: case 20: case 21: case 22:
+        case 1:
+        case 2:
+        case 3:
+        case 4:
+        case 5:
+        case 8:
+        case 11:
+        case 15:
+        case 20:
+        case 21:
+        case 22:
             return HintEntry::PauseThenShow;
-        case 6: case 7: case 9: case 10: case 12: case 13:
+        case 6:
+        case 7:
+        case 9:
+        case 10:
+        case 12:
+        case 13:
             return HintEntry::Show;
         default:
             return HintEntry::Ignore;
@@ -39,7 +54,8 @@ std::vector<int> tagsOf(int which) {
             return {course_tag::kBombPickup};
         case 4:
             return {course_tag::kScoreGuide, course_tag::kFirstScore};
-        default: return {};
+        default:
+            return {};
     }
 }
 

@@ -25,7 +25,7 @@ constexpr float kBulletLead = 600;                       // points a bullet star
 constexpr float kArrowInsetWidths = 1.3f;                // arrow widths between the arrow and the right screen edge
 constexpr float kMagnetReachShare = 0.8f;                // of the screen width ahead of the runner
 constexpr float kScoreImageScale = 0.5f;
-constexpr float kRoleImageDrop = 20;  // points below the defeated monster
+constexpr float kRoleImageDrop = 20;                      // points below the defeated monster
 constexpr float kPetImageRight = 20, kPetImageDrop = 60;  // points from the defeated monster
 
 // A block thrown off the course by the clear-screen sweep.

@@ -10,7 +10,7 @@
 
 namespace {
 
-constexpr float kFlashFade = 2;       // seconds
+constexpr float kFlashFade = 2;        // seconds
 constexpr float kFreshCourseDash = 1;  // seconds of dash onto a fresh course
 constexpr const char* kSpeedUpMovement = "jiasu";
 constexpr const char* kBonusMovement = "Animation1";
@@ -40,8 +40,7 @@ void GameLayer::dashOntoFreshCourse() {
     if (Role* runner = getRole()) runner->setRoleState(Role::PState::Fly, kFreshCourseDash);
 }
 
-void GameLayer::showBanner(engine::Armature* banner, const engine::Vec2& position, int z,
-                           const std::string& movement) {
+void GameLayer::showBanner(engine::Armature* banner, const engine::Vec2& position, int z, const std::string& movement) {
     engine::Scene* scene = runningScene();
     if (!banner || !scene) return;
     // Shown again before its last showing ended, it starts over instead of gaining a second parent.

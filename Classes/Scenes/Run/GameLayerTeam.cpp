@@ -16,12 +16,12 @@
 #include "Data/DBManager.h"
 #include "Data/GlobalData.h"
 #include "Data/TaskManger.h"
+#include "Run/RunRules.h"
 #include "Scenes/Run/GameLayer.h"
 #include "Scenes/Run/GameScene.h"
 #include "Scenes/Run/GameUILayer.h"
 #include "Scenes/Run/RebornLayer.h"
 #include "Scenes/Run/ResultLayer.h"
-#include "Run/RunRules.h"
 #include "Services/SoundManager.h"
 #include "engine/actions/Actions.h"
 #include "engine/base/Log.h"
@@ -34,8 +34,8 @@ enum PropIndex { kRevive = 0, kShield = 3, kDeathDash200 = 4, kDeathDash700 = 5 
 
 constexpr int kRevivePackOffer = 5;
 constexpr int kReviveOffersPerRun = 3;
-constexpr float kCarryTime = 2.0f;        // seconds the pet lifts a fallen runner
-constexpr float kCarryHeight = 500;       // points: where the pet drops the runner again
+constexpr float kCarryTime = 2.0f;   // seconds the pet lifts a fallen runner
+constexpr float kCarryHeight = 500;  // points: where the pet drops the runner again
 constexpr const char* kCarryStepKey = "save_down_role";
 
 // The scrolling brings a team of two or three two team pickups per run.
@@ -51,16 +51,26 @@ constexpr float kSecondPickupY = 20;       // points
 /// A new runner of `roleId`, or null for an id that is no role.
 Role* createRoleOf(int roleId) {
     switch (roleId) {
-        case Role1::kRoleId: return Role1::create();
-        case Role2::kRoleId: return Role2::create();
-        case Role3::kRoleId: return Role3::create();
-        case Role4::kRoleId: return Role4::create();
-        case Role5::kRoleId: return Role5::create();
-        case Role6::kRoleId: return Role6::create();
-        case Role7::kRoleId: return Role7::create();
-        case Role8::kRoleId: return Role8::create();
-        case Role9::kRoleId: return Role9::create();
-        default: return nullptr;
+        case Role1::kRoleId:
+            return Role1::create();
+        case Role2::kRoleId:
+            return Role2::create();
+        case Role3::kRoleId:
+            return Role3::create();
+        case Role4::kRoleId:
+            return Role4::create();
+        case Role5::kRoleId:
+            return Role5::create();
+        case Role6::kRoleId:
+            return Role6::create();
+        case Role7::kRoleId:
+            return Role7::create();
+        case Role8::kRoleId:
+            return Role8::create();
+        case Role9::kRoleId:
+            return Role9::create();
+        default:
+            return nullptr;
     }
 }
 
@@ -166,7 +176,9 @@ void GameLayer::showRebornView() {
         return;
     }
     if (!deathDashUsed) {
-        const int dash = ownedProps(kDeathDash700) > 0 ? kDeathDash700 : ownedProps(kDeathDash200) > 0 ? kDeathDash200 : 0;
+        const int dash = ownedProps(kDeathDash700) > 0   ? kDeathDash700
+                         : ownedProps(kDeathDash200) > 0 ? kDeathDash200
+                                                         : 0;
         if (dash) {
             deathDashUsed = true;
             usePropForRole(dash);
@@ -195,9 +207,9 @@ void GameLayer::startPetCarry() {
     paused = true;
     petCarrying = true;
     pet->setIsReviveUsed(false);
-    runner->runAction(engine::Sequence::create(
-        engine::MoveTo::create(kCarryTime, engine::Vec2(runner->getPositionX(), kCarryHeight)),
-        engine::CallFunc::create([this] { rebornOver(); })));
+    runner->runAction(
+        engine::Sequence::create(engine::MoveTo::create(kCarryTime, engine::Vec2(runner->getPositionX(), kCarryHeight)),
+                                 engine::CallFunc::create([this] { rebornOver(); })));
     pet->exeTheProp(Pet::PROPNUM::ReviveStart);
     schedule([this](float dt) { updateSaveDownRole(dt); }, kCarryStepKey);
 }

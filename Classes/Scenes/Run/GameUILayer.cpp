@@ -7,13 +7,13 @@
 #include "Data/GuideStep.h"
 #include "Data/RankConfig.h"
 #include "Main/GameApp.h"
+#include "Scenes/Lobby/ReadyScene.h"
 #include "Scenes/Run/GameBonus.h"
 #include "Scenes/Run/GameLayer.h"
 #include "Scenes/Run/GameScene.h"
 #include "Scenes/Run/GuideEndFlag.h"
-#include "Scenes/Shared/OfferLayer.h"
-#include "Scenes/Lobby/ReadyScene.h"
 #include "Scenes/Run/ScoreRank.h"
+#include "Scenes/Shared/OfferLayer.h"
 #include "engine/base/Log.h"
 #include "engine/input/EventDispatcher.h"
 #include "engine/input/Touch.h"
@@ -69,7 +69,7 @@ struct RolePhoto {
     const char* frame;
 };
 constexpr RolePhoto kRolePhotos[] = {
-    {110001, "xiong.png"},   {110002, "songshu.png"}, {110003, "houzi.png"},
+    {110001, "xiong.png"},   {110002, "songshu.png"},  {110003, "houzi.png"},
     {110004, "rabbit.png"},  {110005, "tortoise.png"}, {110006, "Halle.png"},
     {110007, "unicorn.png"}, {110008, "cookie.png"},   {110009, "reindeer.png"},
 };
@@ -137,8 +137,7 @@ GameUILayer::~GameUILayer() {
 
 bool GameUILayer::init() {
     if (!Layer::init()) return false;
-    engine::NotificationCenter::getInstance()->addObserver(this, kShowGiftNotification,
-                                                           [this] { showGift(nullptr); });
+    engine::NotificationCenter::getInstance()->addObserver(this, kShowGiftNotification, [this] { showGift(nullptr); });
     windowSize = engine::Director::getInstance()->getWinSize();
     loadLayout();
     buildDistancePanel();
@@ -307,8 +306,8 @@ void GameUILayer::sendRunCommand(int command, TouchEventType type) {
     if (run->isRunnerDead()) return;
     if (type == TouchEventType::Began && run->isRunPaused()) return;
     // A touch that ends cancelled (the finger slid off) ends its move like a release.
-    run->ClickedEvent(command, static_cast<int>(type == TouchEventType::Began ? TouchEventType::Began
-                                                                                : TouchEventType::Ended));
+    run->ClickedEvent(command,
+                      static_cast<int>(type == TouchEventType::Began ? TouchEventType::Began : TouchEventType::Ended));
 }
 
 void GameUILayer::pauseCallBack(engine::Ref*, TouchEventType type) {

@@ -3,10 +3,10 @@
 
 #include "Data/GlobalData.h"
 #include "Run/CourseTag.h"
+#include "Scenes/Rewards/GuideTouchLayer.h"
 #include "Scenes/Run/GameLayer.h"
 #include "Scenes/Run/GameScene.h"
 #include "Scenes/Run/GameUILayer.h"
-#include "Scenes/Rewards/GuideTouchLayer.h"
 #include "Scenes/Shop/PopLayer.h"
 #include "engine/base/Log.h"
 #include "engine/scene/Director.h"
@@ -27,9 +27,9 @@ constexpr float kFactor = 1.0f;
 enum class Spot {
     RightButton,  ///< the right button, in the layout root's space
     LeftButton,
-    BonusBar,     ///< the bonus bar panel
-    Screen,       ///< offset from the screen's centre
-    CourseNode,   ///< a game-layer child by tag, on screen
+    BonusBar,    ///< the bonus bar panel
+    Screen,      ///< offset from the screen's centre
+    CourseNode,  ///< a game-layer child by tag, on screen
 };
 
 constexpr int kNoTag = engine::Node::kInvalidTag;
@@ -160,8 +160,8 @@ struct GateRow {
     int index;
     HudInput gate;
 };
-constexpr GateRow kGateOnly[] = {{6, HudInput::None},  {7, HudInput::None},  {9, HudInput::None},
-                                 {12, HudInput::None}, {10, HudInput::All},  {13, HudInput::All}};
+constexpr GateRow kGateOnly[] = {{6, HudInput::None},  {7, HudInput::None}, {9, HudInput::None},
+                                 {12, HudInput::None}, {10, HudInput::All}, {13, HudInput::All}};
 
 constexpr int kRewardPromptIndex = 8;
 constexpr HudInput kRewardPromptGate = HudInput::None;
@@ -184,8 +184,8 @@ void letRunGoOn(int index) {
 
 /// Moves a node from its parent onto `target` at `z`, at the same place on screen.
 void moveOnto(engine::Node* node, engine::Node* target, int z) {
-    const engine::Vec2 world = node->getParent() ? node->getParent()->convertToWorldSpace(node->getPosition())
-                                                 : node->getPosition();
+    const engine::Vec2 world =
+        node->getParent() ? node->getParent()->convertToWorldSpace(node->getPosition()) : node->getPosition();
     node->removeFromParent();
     target->addChild(node, z);
     node->setPosition(target->convertToNodeSpace(world));
@@ -228,10 +228,14 @@ void GameUILayer::showGuideUIByIndex(const int& guideIndex) {
     const engine::Vec2 centre(windowSize.width / 2, windowSize.height / 2);
     auto widgetOf = [this](Spot spot) -> engine::Node* {
         switch (spot) {
-            case Spot::RightButton: return rightButton;
-            case Spot::LeftButton: return leftButton;
-            case Spot::BonusBar: return bonusBarPanel;
-            default: return nullptr;
+            case Spot::RightButton:
+                return rightButton;
+            case Spot::LeftButton:
+                return leftButton;
+            case Spot::BonusBar:
+                return bonusBarPanel;
+            default:
+                return nullptr;
         }
     };
     engine::Rect area;

@@ -1,10 +1,10 @@
 #include "Scenes/Run/ScoreRank.h"
 
 #include "Data/GlobalData.h"
+#include "Run/RunRules.h"
 #include "Scenes/Run/GameLayer.h"
 #include "Scenes/Run/GameScene.h"
 #include "Scenes/Run/GameUILayer.h"
-#include "Run/RunRules.h"
 
 namespace {
 

@@ -86,6 +86,6 @@ protected:
 
 private:
     std::string layoutFile;
-    engine::ui::Widget* layoutRoot = nullptr;                ///< child of the layer
+    engine::ui::Widget* layoutRoot = nullptr;  ///< child of the layer
     bool entering = false;
 };

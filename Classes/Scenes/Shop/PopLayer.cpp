@@ -4,8 +4,8 @@
 
 #include "Data/GuideProgress.h"
 #include "Data/LanguageText.h"
-#include "Scenes/Shared/Caption.h"
 #include "Scenes/Run/GameScene.h"
+#include "Scenes/Shared/Caption.h"
 #include "Scenes/Shop/ShopScene.h"
 #include "Services/SoundManager.h"
 #include "engine/notify/NotificationCenter.h"

@@ -25,14 +25,14 @@ public:
     // Button tags.
     static constexpr int kReturnTag = 100;
     static constexpr int kBuyTag = 101;
-    static constexpr int kStartTag = 102;     ///< GuideStart: play the guided run
-    static constexpr int kSkipTag = 103;      ///< GuideStart: skip the tutorial
-    static constexpr int kRewardTag = 104;    ///< GuideReward: take the reward card
-    static constexpr int kReplayTag = 105;    ///< GuideReward: play the guided run again
-    static constexpr int kLeaveTag = 106;     ///< GuidePause: leave for the lobby
-    static constexpr int kContinueTag = 107;  ///< GuidePause: go on with the run
-    static constexpr float kStartDelay = 0.03f;  ///< seconds from the exit's end to the guided run
-    static constexpr int kRewardCardZ = 125;     ///< the tutorial reward card on the run's HUD
+    static constexpr int kStartTag = 102;                           ///< GuideStart: play the guided run
+    static constexpr int kSkipTag = 103;                            ///< GuideStart: skip the tutorial
+    static constexpr int kRewardTag = 104;                          ///< GuideReward: take the reward card
+    static constexpr int kReplayTag = 105;                          ///< GuideReward: play the guided run again
+    static constexpr int kLeaveTag = 106;                           ///< GuidePause: leave for the lobby
+    static constexpr int kContinueTag = 107;                        ///< GuidePause: go on with the run
+    static constexpr float kStartDelay = 0.03f;                     ///< seconds from the exit's end to the guided run
+    static constexpr int kRewardCardZ = 125;                        ///< the tutorial reward card on the run's HUD
     static constexpr const char* kGuideLayout = "UI/xinshou.json";  ///< the tutorial kinds' layout
 
     /// `a` and `b`: the shop prompt's panel and return target (ShopScene::scene); other

@@ -2,9 +2,9 @@
 
 #include "Data/GlobalData.h"
 #include "Data/LanguageText.h"
-#include "Scenes/Shared/Caption.h"
-#include "Scenes/Rewards/MessageLayer.h"
 #include "Scenes/Lobby/ReadyScene.h"
+#include "Scenes/Rewards/MessageLayer.h"
+#include "Scenes/Shared/Caption.h"
 #include "Scenes/Team/SelectScene.h"
 #include "Services/SoundManager.h"
 #include "engine/armature/Armature.h"
@@ -197,4 +197,6 @@ void ShopScene::goBack() {
     leaveTo([this, toTeam] { return toTeam ? SelectScene::scene(shopReturnTo) : ReadyScene::scene(); });
 }
 
-void ShopScene::openMailbox() { MessageLayer::open(MessageLayer::kScreenZ); }
+void ShopScene::openMailbox() {
+    MessageLayer::open(MessageLayer::kScreenZ);
+}

@@ -8,14 +8,14 @@
 #include "Data/GuideStep.h"
 #include "Data/LanguageText.h"
 #include "Main/GameApp.h"
-#include "Scenes/Shared/Caption.h"
-#include "Scenes/Team/DrawPetLayer.h"
+#include "Scenes/Lobby/ReadyScene.h"
 #include "Scenes/Rewards/GuideTouchLayer.h"
 #include "Scenes/Rewards/MessageLayer.h"
+#include "Scenes/Shared/Caption.h"
 #include "Scenes/Shared/OfferLayer.h"
 #include "Scenes/Shop/PopLayer.h"
-#include "Scenes/Lobby/ReadyScene.h"
 #include "Scenes/Shop/ShopScene.h"
+#include "Scenes/Team/DrawPetLayer.h"
 #include "Services/SoundManager.h"
 #include "engine/base/Log.h"
 #include "engine/notify/NotificationCenter.h"
@@ -42,7 +42,7 @@ const CaptionStyle kBackCaption{30, {242, 160, 16, 255}};
 /// One tutorial hint of this screen; the hole's origin is the anchor minus `holeOffset`.
 struct GuideHint {
     int step;
-    float listPercent;  // < 0: the list stays where it is
+    float listPercent;           // < 0: the list stays where it is
     engine::Vec2 anchorInFrame;  // x from the frame's middle, y from its bottom
     engine::Vec2 holeOffset;
     engine::Size holeSize;
@@ -254,8 +254,9 @@ void SelectScene::showGuideLayer() {
     for (const GuideHint& hint : kGuideHints) {
         if (hint.step != state->guideStep) continue;
         // The hint points into the frame, which is centred in the window.
-        const engine::Vec2 anchor = GameApp::designFrameOrigin() +
-                                    engine::Vec2(GameApp::kDesignWidth / 2 + hint.anchorInFrame.x, hint.anchorInFrame.y);
+        const engine::Vec2 anchor =
+            GameApp::designFrameOrigin() +
+            engine::Vec2(GameApp::kDesignWidth / 2 + hint.anchorInFrame.x, hint.anchorInFrame.y);
         if (hint.step == GuideStep::PetPick)
             scrollUnder(petWidget(kTutorialPetCard, kPetPortrait), anchor.x);
         else if (cardList && hint.listPercent >= 0)
@@ -278,9 +279,11 @@ void SelectScene::scrollUnder(engine::Node* widget, float x) {
     const float spare = cardList->getInnerContainerSize().width - cardList->getContentSize().width;
     if (spare <= 0) return;
     cardList->jumpToPercentHorizontal(0);
-    const engine::Vec2 centre = widget->convertToWorldSpace(
-        {widget->getContentSize().width / 2, widget->getContentSize().height / 2});
+    const engine::Vec2 centre =
+        widget->convertToWorldSpace({widget->getContentSize().width / 2, widget->getContentSize().height / 2});
     cardList->jumpToPercentHorizontal(std::clamp((centre.x - x) * 100 / spare, 0.f, 100.f));
 }
 
-void SelectScene::openPetDraw() { DrawPetLayer::open(DrawPetLayer::kFromTeamScreen); }
+void SelectScene::openPetDraw() {
+    DrawPetLayer::open(DrawPetLayer::kFromTeamScreen);
+}

@@ -150,7 +150,7 @@ private:
     Price rolePrices[9];  ///< what each card of a role not owned shows
     engine::Size listSize;
     int currentTab = kNoTab;
-    int firstPetItem = 1;  ///< list item of pet card 0 (after the draw card)
+    int firstPetItem = 1;           ///< list item of pet card 0 (after the draw card)
     bool petHintFromPrize = false;  ///< the pet step was met at step 8, under the prize card
     engine::Armature* petArmature = nullptr;
     engine::Armature* roleArmatures[9] = {};

@@ -42,7 +42,8 @@ std::vector<Chunk> allChunks() {
         chunks.push_back({start, {mapFile(start + "1"), mapFile(start + "2")}, theme, RunMode::Normal, {11, 16}});
         for (int f = 0; f < 4; ++f) {
             for (int draw = 1; draw <= 10; ++draw) {
-                const std::string base = std::string(1, families[f]) + std::to_string(theme) + "00" + std::to_string(draw);
+                const std::string base =
+                    std::string(1, families[f]) + std::to_string(theme) + "00" + std::to_string(draw);
                 std::vector<int> speeds = {slowest[f]};
                 if (slowest[f] != 16) speeds.push_back(16);
                 chunks.push_back({base, {mapFile(base + "1"), mapFile(base + "2")}, theme, RunMode::Normal, speeds});
@@ -50,8 +51,8 @@ std::vector<Chunk> allChunks() {
         }
     }
     for (int i = 1; i <= 11; ++i) {
-        chunks.push_back({"learn" + std::to_string(i), {mapFile("learn" + std::to_string(i))}, 1, RunMode::Tutorial,
-                          {11}});
+        chunks.push_back(
+            {"learn" + std::to_string(i), {mapFile("learn" + std::to_string(i))}, 1, RunMode::Tutorial, {11}});
     }
     for (int i = 1; i <= 11; ++i) {
         const std::string base = "B1001" + std::to_string(i);
@@ -66,7 +67,7 @@ std::vector<Chunk> allChunks() {
 
 class CoursePassability : public RunnerFixture, public testing::WithParamInterface<Chunk> {
 protected:
-    static constexpr int kWindow = 7;           // frames: a needed press may come 3 early or 3 late
+    static constexpr int kWindow = 7;  // frames: a needed press may come 3 early or 3 late
     static constexpr int kMarginCheckFrames = 90;
     static constexpr int kRunOutMaps = 3;
     static constexpr int kLongestGap = 696;  // points: clearable at speed 11, but only by a tight double jump
@@ -122,7 +123,8 @@ protected:
                 return run;
             }
         }
-        if (runner->getPositionX() < chunkEnd + 100) run.faults.push_back(describe("did not reach the end", chunkStart));
+        if (runner->getPositionX() < chunkEnd + 100)
+            run.faults.push_back(describe("did not reach the end", chunkStart));
         return run;
     }
 
@@ -156,8 +158,8 @@ protected:
 
     std::string describe(const std::string& what, float chunkStart) const {
         char where[96];
-        std::snprintf(where, sizeof where, " at %.0f points into the chunk (y %.0f)", runner->getPositionX() - chunkStart,
-                      runner->getPositionY());
+        std::snprintf(where, sizeof where, " at %.0f points into the chunk (y %.0f)",
+                      runner->getPositionX() - chunkStart, runner->getPositionY());
         return what + where;
     }
 };
@@ -207,19 +209,22 @@ TEST_F(PassabilityCheck, FailsCoursesThatCannotBeClearedOrNeedAPerfectPress) {
         {"flat ground", {}, "", nullptr},
         {"a gap of 192", {{800, 192}}, "", nullptr},
         {"a gap no double jump spans", {{800, 1000}}, "", "fell below the screen"},
-        {"a wall higher than two jumps", {},
+        {"a wall higher than two jumps",
+         {},
          "  <object id=\"90\" type=\"0\" x=\"900\" y=\"112\" width=\"64\" height=\"400\"/>\n",
          "pushed off the left edge"},
         {"a gap only the longest double jump spans", {{800, kLongestGap}}, "", "window of"},
         {"spikes to jump", {}, "", nullptr, spikes(900, 1)},
         {"a bed of spikes no double jump spans", {}, "", "touched a hazard", spikes(900, 12)},
-        {"a ground monster to stomp or jump", {}, "", nullptr,
+        {"a ground monster to stomp or jump",
+         {},
+         "",
+         nullptr,
          "  <object id=\"200\" type=\"102\" x=\"1000\" y=\"432\" width=\"80\" height=\"80\"/>\n"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        const Chunk chunk{
-            c.what, {groundMap("check.tmx", 2400, c.gaps, c.extra, c.hazards)}, 1, RunMode::Normal, {11}};
+        const Chunk chunk{c.what, {groundMap("check.tmx", 2400, c.gaps, c.extra, c.hazards)}, 1, RunMode::Normal, {11}};
         const Run run = runChunk(chunk, 11);
         if (c.fault) {
             const bool named = std::any_of(run.faults.begin(), run.faults.end(),

@@ -85,7 +85,8 @@ private:
                 if (survives({{0, first}, {k, Input::Jump}, {k + d, Input::Jump}})) return true;
             }
             const int slide = k + kLanded;
-            if (survives({{0, first}, {k, Input::Jump}, {slide, Input::SlideOn}, {slide + kSlideHold, Input::SlideOff}})) {
+            if (survives(
+                    {{0, first}, {k, Input::Jump}, {slide, Input::SlideOn}, {slide + kSlideHold, Input::SlideOff}})) {
                 return true;
             }
         }

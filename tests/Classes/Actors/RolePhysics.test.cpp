@@ -131,10 +131,18 @@ TEST_F(RolePhysics, InputsMoveTheStateMachineByItsTable) {
         runner->jumpCount = c.jumpCount;
         runner->speedY = 0;
         switch (c.input) {
-            case Input::Jump: runner->TouchBegan(false); break;
-            case Input::Slide: runner->TouchBegan(true); break;
-            case Input::SlideRelease: runner->TouchEnd(true); break;
-            case Input::JumpRelease: runner->TouchEnd(false); break;
+            case Input::Jump:
+                runner->TouchBegan(false);
+                break;
+            case Input::Slide:
+                runner->TouchBegan(true);
+                break;
+            case Input::SlideRelease:
+                runner->TouchEnd(true);
+                break;
+            case Input::JumpRelease:
+                runner->TouchEnd(false);
+                break;
         }
         EXPECT_EQ(runner->getState(), c.to);
         EXPECT_EQ(runner->jumpCount, c.jumpCountAfter);

@@ -55,8 +55,8 @@ public:
         RoleInfor info;
     };
     Motion save() const {
-        return {getPosition(), getContentSize(), state, jumpCount, animationIndex, slideHeld, invincible,
-                stepX, speedY, targetSpeed, info};
+        return {getPosition(), getContentSize(), state,       jumpCount, animationIndex, slideHeld, invincible,
+                stepX,         speedY,           targetSpeed, info};
     }
     void restore(const Motion& m) {
         setPosition(m.position);
@@ -81,7 +81,7 @@ protected:
 class RunnerFixture : public RunWorldFixture {
 protected:
     static constexpr float kFrame = 1.0f / 60;  // seconds
-    static constexpr float kGround = 128;        // top of the test floor
+    static constexpr float kGround = 128;       // top of the test floor
 
     /// A layer with nothing laid, in the running scene.
     CourseHarness* emptyLayer() { return layer = startLayer(1, "0"); }

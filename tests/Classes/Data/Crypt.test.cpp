@@ -1,9 +1,10 @@
+#include "Data/Crypt.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
-#include "Data/Crypt.h"
 #include "Data/Rc4.h"
 
 namespace {
@@ -55,8 +56,12 @@ TEST(Rc4, StateCarriesTheStreamAcrossCalls) {
 
 constexpr const char* kKey = "abcdefghijklmnop";
 
-std::string encrypt(const std::string& text) { return Crypt::rc4AndBase64Encrpt(text.data(), text.size(), kKey, 16); }
-std::string decrypt(const std::string& text) { return Crypt::rc4AndBase64Decrpt(text.data(), text.size(), kKey, 16); }
+std::string encrypt(const std::string& text) {
+    return Crypt::rc4AndBase64Encrpt(text.data(), text.size(), kKey, 16);
+}
+std::string decrypt(const std::string& text) {
+    return Crypt::rc4AndBase64Decrpt(text.data(), text.size(), kKey, 16);
+}
 
 TEST(Crypt, Base64LengthsAndPadding) {
     struct Case {
@@ -65,7 +70,12 @@ TEST(Crypt, Base64LengthsAndPadding) {
         size_t padding;
     };
     const Case cases[] = {
-        {"a", 4, 2}, {"ab", 4, 1}, {"abc", 4, 0}, {"abcd", 8, 2}, {std::string(99, 'x'), 132, 0}, {std::string(100, 'x'), 136, 2},
+        {"a", 4, 2},
+        {"ab", 4, 1},
+        {"abc", 4, 0},
+        {"abcd", 8, 2},
+        {std::string(99, 'x'), 132, 0},
+        {std::string(100, 'x'), 136, 2},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text.size());

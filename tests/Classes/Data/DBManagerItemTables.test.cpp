@@ -21,7 +21,7 @@ TEST_F(ItemTables, ItemLookupsReadTheCachedTable) {
         const char* nameKey;
     };
     const Case cases[] = {
-        {160005, 10, 0, "goldcoin_1"}, {160006, 5, 0, "silvercoin_1"}, {160007, 50, 0, "flystar_1"},
+        {160005, 10, 0, "goldcoin_1"},      {160006, 5, 0, "silvercoin_1"},    {160007, 50, 0, "flystar_1"},
         {160027, 0, 1500, "startsprint_2"}, {160029, 0, 700, "deathsprint_2"}, {160031, 80, 0, "groundmonster_1"},
     };
     for (const Case& c : cases) {
@@ -64,11 +64,8 @@ TEST_F(ItemTables, PropRowsFormatOnlyTheDashProps) {
         std::string description;
     };
     const Case cases[] = {
-        {1, 160023, text("relive_des_1")},
-        {2, 160026, "开局直接冲刺到400米"},
-        {3, 160027, "开局直接冲刺到1500米"},
-        {4, 160018, text("shield_des_1")},
-        {6, 160029, "倒下后继续冲刺700米"},
+        {1, 160023, text("relive_des_1")}, {2, 160026, "开局直接冲刺到400米"}, {3, 160027, "开局直接冲刺到1500米"},
+        {4, 160018, text("shield_des_1")}, {6, 160029, "倒下后继续冲刺700米"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.row);

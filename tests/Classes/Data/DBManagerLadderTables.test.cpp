@@ -77,16 +77,25 @@ TEST_F(LadderTables, RankOrderComparesStrictly) {
 
 TEST_F(LadderTables, NextMarkerLiesMoreThanFiftyMetresAhead) {
     // Rows 20..12 within 50 m of row 20, then a gap.
-    useConfigs({{"ranktable.json", ladder({{98, 40}, {97, 90}, {96, 91}, {21, 500}, {20, 600}, {19, 610},
-                                           {15, 640}, {12, 650}, {11, 651}, {10, 700}, {1, 5000}})}});
+    useConfigs({{"ranktable.json", ladder({{98, 40},
+                                           {97, 90},
+                                           {96, 91},
+                                           {21, 500},
+                                           {20, 600},
+                                           {19, 610},
+                                           {15, 640},
+                                           {12, 650},
+                                           {11, 651},
+                                           {10, 700},
+                                           {1, 5000}})}});
     struct Case {
         int from;
         int rank;  // 0: nothing filled
         int distance;
     };
     const Case cases[] = {
-        {20, 11, 651}, {99, 97, 90}, {98, 96, 91}, {97, 21, 500}, {1, 0, 0}, {10, 1, 5000},
-        {2, 1, 5000},  // a rank without a row starts from 0 m
+        {20, 11, 651}, {99, 97, 90},  {98, 96, 91}, {97, 21, 500},
+        {1, 0, 0},     {10, 1, 5000}, {2, 1, 5000},  // a rank without a row starts from 0 m
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.from);

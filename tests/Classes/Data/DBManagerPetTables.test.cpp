@@ -49,14 +49,16 @@ TEST_F(PetTables, EachSkillKindSetsItsParameters) {
         {4, [](const PetInfor& i) { return i.hasMagnet && i.magnetInterval == 20 && i.magnetDuration == 5; }},
         {5, [](const PetInfor& i) { return i.hasClearScreen && i.clearInterval == 25 && i.clearDuration == 3; }},
         {6, [](const PetInfor& i) { return i.reviveCount == 1; }},
-        {7, [](const PetInfor& i) {
+        {7,
+         [](const PetInfor& i) {
              return i.invinciblePropSpawn.enabled && i.invinciblePropSpawn.count == 2 &&
                     i.invinciblePropSpawn.interval == 8 && !i.dashPropSpawn.enabled && !i.flyStarSpawn.enabled &&
                     !i.magnetPropSpawn.enabled;
          }},
         {8, [](const PetInfor& i) { return i.dashPropSpawn.enabled && i.dashPropSpawn.count == 3; }},
         {9, [](const PetInfor& i) { return i.flyStarSpawn.enabled && i.flyStarSpawn.interval == 7; }},
-        {10, [](const PetInfor& i) {
+        {10,
+         [](const PetInfor& i) {
              return !i.dashPropSpawn.enabled && !i.invinciblePropSpawn.enabled && !i.flyStarSpawn.enabled &&
                     !i.magnetPropSpawn.enabled;
          }},
@@ -79,7 +81,7 @@ TEST_F(PetTables, CardTextsFormatByKind) {
         const char* description;
     };
     const Case cases[] = {
-        {4, "每20秒，持续5秒"}, {5, "每25秒，持续3秒"}, {3, "每4秒，持续%d秒"},
+        {4, "每20秒，持续5秒"},  {5, "每25秒，持续3秒"},  {3, "每4秒，持续%d秒"},
         {6, "每%d秒，持续%d秒"}, {0, "每%d秒，持续%d秒"}, {-1, "每%d秒，持续%d秒"},
     };
     for (const Case& c : cases) {

@@ -66,8 +66,8 @@ TEST_F(RoleTables, LevelsAddTheirRowsAboveLevelOne) {
         float dash, magnet;
     };
     const Case cases[] = {
-        {-1, 5, 3, 2.5f, 4}, {0, 5, 3, 2.5f, 4}, {1, 5, 3, 2.5f, 4},
-        {2, 6, 5, 3.0f, 5}, {3, 16, 25, 4.0f, 7}, {50, 16, 25, 4.0f, 7},  // no rows above 3
+        {-1, 5, 3, 2.5f, 4},           {0, 5, 3, 2.5f, 4},    {1, 5, 3, 2.5f, 4}, {2, 6, 5, 3.0f, 5},
+        {3, 16, 25, 4.0f, 7},          {50, 16, 25, 4.0f, 7},  // no rows above 3
         {2147483647, 16, 25, 4.0f, 7},
     };
     for (const Case& c : cases) {
@@ -101,11 +101,9 @@ TEST_F(RoleTables, FateActsWhileThePartnerIsInTheWalkedSlots) {
         bool fate;
     };
     const Case cases[] = {
-        {110002, -1, -1, true},
-        {110003, -1, 110002, false},  // the walk stops at the empty second slot
-        {110002, 110003, -1, true},   // the role itself need not be in the team
-        {110001, 110003, 110002, true},
-        {110001, -1, -1, false},
+        {110002, -1, -1, true},         {110003, -1, 110002, false},  // the walk stops at the empty second slot
+        {110002, 110003, -1, true},                                   // the role itself need not be in the team
+        {110001, 110003, 110002, true}, {110001, -1, -1, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.a << "," << c.b << "," << c.c);
@@ -132,7 +130,8 @@ TEST_F(RoleTables, EachSkillKindSetsItsParameter) {
         {11, [](const RoleInfor& i) { return i.earlyBonus; }},
         {8, [](const RoleInfor& i) { return i.hasStartDash && i.startDashDistance == 300; }},
         {10, [](const RoleInfor& i) { return i.reviveFlyCount == 2; }},
-        {6, [](const RoleInfor& i) {  // shown only in texts
+        {6,
+         [](const RoleInfor& i) {  // shown only in texts
              return i.maxJumps == 2 && !i.hasGlide && !i.hasAutoShield && !i.doubleScoreImage && !i.earlyBonus;
          }},
         {99, [](const RoleInfor& i) { return i.maxJumps == 2 && !i.hasGlide; }},  // no such row
@@ -152,16 +151,16 @@ TEST_F(RoleTables, DisplayDataFormatsSkillTexts) {
         const char* fateText;
     };
     const Case cases[] = {
-        {6, 3, "技能2", "羁绊2"},     // 250 / 100; fate kind 4 shows param1
-        {7, 12, "技能-2", "羁绊0"},   // -250 / 100 drops toward zero; kind 5 with param1 0
-        {8, 6, "技能300", "羁绊2"},
-        {1, 99, "技能%d", "羁绊%d"},  // kind 1 and a missing fate row format nothing
-        {-1, 8, "技能%d", "羁绊3"},   // fate kind 8 shows param1 / 100
+        {6, 3, "技能2", "羁绊2"},                                 // 250 / 100; fate kind 4 shows param1
+        {7, 12, "技能-2", "羁绊0"},                               // -250 / 100 drops toward zero; kind 5 with param1 0
+        {8, 6, "技能300", "羁绊2"}, {1, 99, "技能%d", "羁绊%d"},  // kind 1 and a missing fate row format nothing
+        {-1, 8, "技能%d", "羁绊3"},                               // fate kind 8 shows param1 / 100
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.skill1);
         std::string roles = R"({"110001":{"name_key":"n1","description_key":"d1","fate_description_key":"f1",
-            "skill1":)" + std::to_string(c.skill1) + R"(,"skill2":-1,"fate":)" + std::to_string(c.fate) +
+            "skill1":)" + std::to_string(c.skill1) +
+                            R"(,"skill2":-1,"fate":)" + std::to_string(c.fate) +
                             R"(,"max_lv":10,"open":1,"initial_lv":1,"diamond":7,"price":9,"unlock":-1,"type":1}})";
         useWorld(roles, kSkills);
         RoleOtherInfo info;
@@ -196,13 +195,26 @@ TEST_F(RoleTables, UnlockKinds) {
         bool holds;
     };
     const Case cases[] = {
-        {1, 3, [](DBManager* d, GlobalData*) { for (int i = 0; i < 3; ++i) d->setDailyBonusTime(i); }, true},
-        {1, 4, [](DBManager* d, GlobalData*) { for (int i = 0; i < 3; ++i) d->setDailyBonusTime(i); }, false},
+        {1, 3,
+         [](DBManager* d, GlobalData*) {
+             for (int i = 0; i < 3; ++i) d->setDailyBonusTime(i);
+         },
+         true},
+        {1, 4,
+         [](DBManager* d, GlobalData*) {
+             for (int i = 0; i < 3; ++i) d->setDailyBonusTime(i);
+         },
+         false},
         {2, 500, [](DBManager*, GlobalData* g) { g->runDistance = 500; }, true},
         {2, 501, [](DBManager*, GlobalData* g) { g->runDistance = 500; }, false},
         {3, 100, [](DBManager* d, GlobalData*) { d->setHistoryScore(100); }, true},
         {4, 2, [](DBManager* d, GlobalData*) { d->setPetLockByIndex(0); }, false},
-        {4, 2, [](DBManager* d, GlobalData*) { d->setPetLockByIndex(0); d->setPetLockByIndex(5); }, true},
+        {4, 2,
+         [](DBManager* d, GlobalData*) {
+             d->setPetLockByIndex(0);
+             d->setPetLockByIndex(5);
+         },
+         true},
         {5, 1000, [](DBManager*, GlobalData*) {}, true},  // the fresh 1000 coins
         {5, 1001, [](DBManager*, GlobalData*) {}, false},
         {6, 30, [](DBManager*, GlobalData* g) { g->runSweets = 30; }, true},
@@ -212,8 +224,8 @@ TEST_F(RoleTables, UnlockKinds) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "kind " << c.kind << " n " << c.n);
-        useConfigs({{"UnLock.json", R"({"5":{"unlockenum":)" + std::to_string(c.kind) + R"(,"param1":)" +
-                                        std::to_string(c.n) + "}}"},
+        useConfigs({{"UnLock.json",
+                     R"({"5":{"unlockenum":)" + std::to_string(c.kind) + R"(,"param1":)" + std::to_string(c.n) + "}}"},
                     {"RoleNatureTable.json", kRoles}});
         ASSERT_FALSE(restart());
         state()->resetAll();
@@ -224,7 +236,7 @@ TEST_F(RoleTables, UnlockKinds) {
 }
 
 TEST_F(RoleTables, CheckUnlockMovesLockedRolesToTheirLevel) {
-    ASSERT_FALSE(restart());  // fresh levels from this world: 110001 open, the others locked
+    ASSERT_FALSE(restart());      // fresh levels from this world: 110001 open, the others locked
     db()->setHistoryScore(1000);  // rule 1 holds
     db()->setPetLockByIndex(0);
     db()->setPetLockByIndex(1);  // rule 2 holds

@@ -17,9 +17,9 @@ namespace {
 constexpr int kNothingStored = -1;
 
 const int kAllSteps[] = {
-    GuideStep::TutorialRun, GuideStep::TeamIntro, GuideStep::TeamPick,  GuideStep::TeamBack, GuideStep::FreePlay,
-    GuideStep::DrawIntro,   GuideStep::DrawLever, GuideStep::DrawPrize, GuideStep::TeamAgain, GuideStep::PetTab,
-    GuideStep::PetPick,     GuideStep::PetBack,   GuideStep::TourDone,  GuideStep::PropBuy,  GuideStep::PropStart,
+    GuideStep::TutorialRun,      GuideStep::TeamIntro, GuideStep::TeamPick,  GuideStep::TeamBack,  GuideStep::FreePlay,
+    GuideStep::DrawIntro,        GuideStep::DrawLever, GuideStep::DrawPrize, GuideStep::TeamAgain, GuideStep::PetTab,
+    GuideStep::PetPick,          GuideStep::PetBack,   GuideStep::TourDone,  GuideStep::PropBuy,   GuideStep::PropStart,
     GuideStep::PropStartPending, GuideStep::Finished,
 };
 
@@ -37,7 +37,8 @@ const std::vector<Move>& moves() {
         {"take the reward", GuideProgress::takeReward, {GuideStep::TutorialRun}},
         {"replay", GuideProgress::replay, {GuideStep::TutorialRun}},
         {"leave from the pause prompt", GuideProgress::leaveFromPause, {GuideStep::TutorialRun, GuideStep::TeamIntro}},
-        {"the lobby shows its step", GuideProgress::lobbyShows,
+        {"the lobby shows its step",
+         GuideProgress::lobbyShows,
          {GuideStep::TeamIntro, GuideStep::FreePlay, GuideStep::DrawIntro}},
         {"the menu tour ends", GuideProgress::endMenuTour, {GuideStep::TourDone}},
         {"the start hint goes up", GuideProgress::showStartHint, {GuideStep::PropStart}},
@@ -102,12 +103,24 @@ TEST_F(GuideProgressTest, EachMoveOfTheTableStoresAndSendsWhatItShould) {
         {"the tour ends", GuideProgress::endMenuTour, 12, 100, 100, {}},
         {"the start hint", GuideProgress::showStartHint, 14, 99, 100, {}},
         {"continue at 4", [] { return GuideProgress::continueAfterRun(true); }, 4, 5, kNothingStored, {}},
-        {"continue at 4, props offered", [] { return GuideProgress::continueAfterRun(false); }, 4, 5,
-         kNothingStored, {}},
-        {"continue after the tutorial", [] { return GuideProgress::continueAfterRun(true); }, 100, 13,
-         kNothingStored, {}},
-        {"continue after the guided run", [] { return GuideProgress::continueAfterRun(true); }, 0, 13,
-         kNothingStored, {}},
+        {"continue at 4, props offered",
+         [] { return GuideProgress::continueAfterRun(false); },
+         4,
+         5,
+         kNothingStored,
+         {}},
+        {"continue after the tutorial",
+         [] { return GuideProgress::continueAfterRun(true); },
+         100,
+         13,
+         kNothingStored,
+         {}},
+        {"continue after the guided run",
+         [] { return GuideProgress::continueAfterRun(true); },
+         0,
+         13,
+         kNothingStored,
+         {}},
         {"release a start prop at 4", GuideProgress::releaseStartProp, 4, 100, 100, {}},
         {"release a start prop at 13", GuideProgress::releaseStartProp, 13, 100, 100, {}},
     };
@@ -183,12 +196,23 @@ TEST_F(GuideProgressTest, OnlyFiveStepsAreStoredAndANewStartResumesAtTheLast) {
     };
     const auto tap = [](int shown) { return [shown] { return GuideProgress::tapHole(shown); }; };
     const Restart path[] = {
-        {GuideProgress::takeReward, 0},  {GuideProgress::lobbyShows, 1}, {tap(1), 1},
-        {tap(2), 1},                     {tap(3), 1},                    {GuideProgress::lobbyShows, 4},
-        {[] { return GuideProgress::continueAfterRun(true); }, 4},       {GuideProgress::lobbyShows, 5},
-        {tap(5), 5},                     {tap(6), 5},                    {GuideProgress::scriptedPrizeSaved, 8},
-        {tap(7), 8},                     {tap(8), 8},                    {tap(9), 8},
-        {tap(10), 8},                    {tap(11), 8},                   {GuideProgress::endMenuTour, 100},
+        {GuideProgress::takeReward, 0},
+        {GuideProgress::lobbyShows, 1},
+        {tap(1), 1},
+        {tap(2), 1},
+        {tap(3), 1},
+        {GuideProgress::lobbyShows, 4},
+        {[] { return GuideProgress::continueAfterRun(true); }, 4},
+        {GuideProgress::lobbyShows, 5},
+        {tap(5), 5},
+        {tap(6), 5},
+        {GuideProgress::scriptedPrizeSaved, 8},
+        {tap(7), 8},
+        {tap(8), 8},
+        {tap(9), 8},
+        {tap(10), 8},
+        {tap(11), 8},
+        {GuideProgress::endMenuTour, 100},
     };
     for (const Restart& step : path) {
         const int before = GuideProgress::step();

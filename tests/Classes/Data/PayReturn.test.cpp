@@ -3,11 +3,11 @@
 #include <string>
 #include <vector>
 
+#include "Scenes/Lobby/ReadyScene.h"
 #include "Scenes/Run/GameLayer.h"
 #include "Scenes/Run/GameScene.h"
-#include "Scenes/Lobby/ReadyScene.h"
-#include "Scenes/Team/SelectScene.h"
 #include "Scenes/Shop/ShopScene.h"
+#include "Scenes/Team/SelectScene.h"
 #include "engine/notify/NotificationCenter.h"
 #include "engine/render/Label.h"
 #include "engine/ui/ListView.h"

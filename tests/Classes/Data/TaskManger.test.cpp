@@ -36,13 +36,13 @@ protected:
         GameClock::setSource([this] { return now; });
         state()->guideStep = 4;
         useConfigs({{"dailyTaskTable.json", taskTable({
-                                                {1, 500, 1, 1},       // 1: 500 m in one run
-                                                {1, 500, 2, 2},       // 2: 500 m dashing, all day
-                                                {4, 3, 2, 160005},    // 3: three gold coins
-                                                {5, 2, 2, -1},        // 4: two stomps
-                                                {8, 1, 1, 1},         // 5: enter a bonus map
-                                                {3, 2, 3, -1},        // 6: a mode that never counts
-                                                {2, 0, 2, -1},        // 7: target 0
+                                                {1, 500, 1, 1},         // 1: 500 m in one run
+                                                {1, 500, 2, 2},         // 2: 500 m dashing, all day
+                                                {4, 3, 2, 160005},      // 3: three gold coins
+                                                {5, 2, 2, -1},          // 4: two stomps
+                                                {8, 1, 1, 1},           // 5: enter a bonus map
+                                                {3, 2, 3, -1},          // 6: a mode that never counts
+                                                {2, 0, 2, -1},          // 7: target 0
                                                 {1, 2147483647, 2, 1},  // 8: the int range's end
                                             })}});
     }
@@ -91,13 +91,13 @@ TEST_F(DailyTask, EventsCountByKindAndKey) {
         int progress;
     };
     const Case cases[] = {
-        {1, {{10, 1, 1}, {5, 2, 1}, {7, 1, 4}}, 10},        // all metres; a dash metre reported as key 2 only adds there
-        {2, {{10, 1, 1}, {6, 2, 1}, {4, 2, 1}}, 10},        // only metres run dashing
+        {1, {{10, 1, 1}, {5, 2, 1}, {7, 1, 4}}, 10},  // all metres; a dash metre reported as key 2 only adds there
+        {2, {{10, 1, 1}, {6, 2, 1}, {4, 2, 1}}, 10},  // only metres run dashing
         {3, {{1, 160005, 4}, {1, 160006, 4}, {1, 160007, 4}, {1, 160005, 4}}, 2},
-        {4, {{1, 999, 5}, {1, -1, 5}}, 2},                  // key not compared: done at target 2
-        {5, {{1, 2, 8}}, 0},                                // a boss map is not a bonus map
-        {6, {{1, -1, 3}, {1, -1, 3}}, 0},                   // mode 3 never counts
-        {7, {{1, -1, 2}}, 0},                               // target 0: done at the first event
+        {4, {{1, 999, 5}, {1, -1, 5}}, 2},  // key not compared: done at target 2
+        {5, {{1, 2, 8}}, 0},                // a boss map is not a bonus map
+        {6, {{1, -1, 3}, {1, -1, 3}}, 0},   // mode 3 never counts
+        {7, {{1, -1, 2}}, 0},               // target 0: done at the first event
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.task);

@@ -1,9 +1,9 @@
+#include "Data/TextFormat.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
-
-#include "Data/TextFormat.h"
 
 namespace {
 

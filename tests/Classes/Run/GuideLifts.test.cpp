@@ -22,9 +22,12 @@ protected:
 
     engine::Node* itemNode(int item) {
         switch (item) {
-            case 1: return hud->getRightButton();
-            case 2: return hud->getLeftButton();
-            default: return hud->getBonusBarPanel();
+            case 1:
+                return hud->getRightButton();
+            case 2:
+                return hud->getLeftButton();
+            default:
+                return hud->getBonusBarPanel();
         }
     }
 };
@@ -186,7 +189,7 @@ TEST_F(GuideLifts, WorldNodesGoOntoTheSceneAndBackAtTheSamePlaceOnScreen) {
         std::vector<int> tags;
     };
     const Case cases[] = {
-        {"runner", 0, {979}}, {"giant prop", 1, {987}}, {"team pickup", 2, {988}},
+        {"runner", 0, {979}}, {"giant prop", 1, {987}},        {"team pickup", 2, {988}},
         {"bomb", 3, {989}},   {"score images", 4, {985, 986}},
     };
     for (const Case& c : cases) {
@@ -219,7 +222,8 @@ TEST_F(GuideLifts, WorldNodesGoOntoTheSceneAndBackAtTheSamePlaceOnScreen) {
             EXPECT_EQ(nodes[i]->getPosition(), before[i]);
             EXPECT_EQ(nodes[i]->getLocalZOrder(), GameLayer::kTutorialLiftZ) << "it keeps the z it had above";
         }
-        for (size_t i = 0; i < c.tags.size(); ++i) EXPECT_EQ(nodes[nodes.size() - c.tags.size() + i]->getTag(), c.tags[i]);
+        for (size_t i = 0; i < c.tags.size(); ++i)
+            EXPECT_EQ(nodes[nodes.size() - c.tags.size() + i]->getTag(), c.tags[i]);
     }
 }
 

@@ -1,10 +1,11 @@
+#include "Services/RandNum.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cstdlib>
 #include <vector>
 
-#include "Services/RandNum.h"
 #include "Services/RandomSource.h"
 
 namespace {

@@ -66,8 +66,9 @@ protected:
     Armature* heroOnStage() {
         Scene* scene = runEmptyScene();
         Armature* hero = Armature::create("hero");
-        hero->setMovementEventCallback(
-            [this](Armature*, MovementEventType type, const std::string& name) { events.push_back({type, name}); });
+        hero->setMovementEventCallback([this](Armature*, MovementEventType type, const std::string& name) {
+            events.push_back({type, name});
+        });
         scene->addChild(hero);
         return hero;
     }
@@ -251,7 +252,8 @@ TEST_F(ArmatureTest, UnknownNamesGiveNothing) {
 }
 
 TEST_F(ArmatureTest, LaterFilesShadowEarlierOnesUntilUnloaded) {
-    folder.write("other.ExportJson", R"({"armatures": [{"name": "hero", "size": [1, 1], "bones": [], "movements": []}]})");
+    folder.write("other.ExportJson",
+                 R"({"armatures": [{"name": "hero", "size": [1, 1], "bones": [], "movements": []}]})");
     ArmatureDataCache* cache = ArmatureDataCache::getInstance();
     ASSERT_TRUE(cache->addArmatureFile(folder.file("other.ExportJson")));
     EXPECT_TRUE(cache->findArmature("hero")->movements.empty());
@@ -260,7 +262,8 @@ TEST_F(ArmatureTest, LaterFilesShadowEarlierOnesUntilUnloaded) {
 }
 
 TEST_F(ArmatureTest, AFileNamedInTheLookUpIsNotShadowedByLaterFiles) {
-    folder.write("other.ExportJson", R"({"armatures": [{"name": "hero", "size": [1, 1], "bones": [], "movements": []}]})");
+    folder.write("other.ExportJson",
+                 R"({"armatures": [{"name": "hero", "size": [1, 1], "bones": [], "movements": []}]})");
     ArmatureDataCache* cache = ArmatureDataCache::getInstance();
     ASSERT_TRUE(cache->addArmatureFile(folder.file("other.ExportJson")));
     ASSERT_NE(cache->findArmature("hero", path), nullptr);

@@ -45,13 +45,25 @@ TEST_F(AudioEngineTest, MusicFollowsPlayPauseResumeStopAndReplace) {
     };
     const std::string lobby = file("lobby.ogg"), stage = file("stage.ogg");
     std::vector<Step> steps = {
-        {"play lobby looping", [&] { audio()->playBackgroundMusic(lobby, true); }, {AudioOp::PlayMusic, lobby, true, 0}, true},
+        {"play lobby looping",
+         [&] { audio()->playBackgroundMusic(lobby, true); },
+         {AudioOp::PlayMusic, lobby, true, 0},
+         true},
         {"pause", [] { audio()->pauseBackgroundMusic(); }, {AudioOp::PauseMusic, "", false, 0}, false},
         {"resume", [] { audio()->resumeBackgroundMusic(); }, {AudioOp::ResumeMusic, "", false, 0}, true},
-        {"replace with stage once", [&] { audio()->playBackgroundMusic(stage, false); }, {AudioOp::PlayMusic, stage, false, 0}, true},
+        {"replace with stage once",
+         [&] { audio()->playBackgroundMusic(stage, false); },
+         {AudioOp::PlayMusic, stage, false, 0},
+         true},
         {"stop", [] { audio()->stopBackgroundMusic(); }, {AudioOp::StopMusic, "", false, 0}, false},
-        {"resume after stop stays stopped", [] { audio()->resumeBackgroundMusic(); }, {AudioOp::ResumeMusic, "", false, 0}, false},
-        {"play again after stop", [&] { audio()->playBackgroundMusic(stage, true); }, {AudioOp::PlayMusic, stage, true, 0}, true},
+        {"resume after stop stays stopped",
+         [] { audio()->resumeBackgroundMusic(); },
+         {AudioOp::ResumeMusic, "", false, 0},
+         false},
+        {"play again after stop",
+         [&] { audio()->playBackgroundMusic(stage, true); },
+         {AudioOp::PlayMusic, stage, true, 0},
+         true},
     };
     for (const Step& step : steps) {
         SCOPED_TRACE(step.what);
@@ -122,7 +134,8 @@ TEST(AudioEngineDefault, DummyDriverMeansTheSilentBackend) {
 TEST(SilentAudioLogTest, KeepsOnlyTheLatestCallsSoALongRunDoesNotGrow) {
     engine::SilentAudioLog log;
     const size_t total = engine::SilentAudioLog::kCapacity + 10;
-    for (size_t i = 0; i < total; ++i) log.record({engine::AudioOp::PlayEffect, "coin", false, static_cast<unsigned>(i + 1)});
+    for (size_t i = 0; i < total; ++i)
+        log.record({engine::AudioOp::PlayEffect, "coin", false, static_cast<unsigned>(i + 1)});
     ASSERT_EQ(log.getCalls().size(), engine::SilentAudioLog::kCapacity);
     EXPECT_EQ(log.getCalls().front().id, 11u) << "the oldest went first";
     EXPECT_EQ(log.getCalls().back().id, total);

@@ -27,8 +27,10 @@ TEST(AffineTest, ApplyToRectGivesTheAxisAlignedBoundsOfAllCorners) {
         {"mirror x", {-1, 0, 0, 1, 0, 0}, {1, 0, 3, 1}, {-4, 0, 3, 1}},
         {"scale both", {2, 0, 0, 3, 0, 0}, {1, 1, 1, 1}, {2, 3, 2, 3}},
         {"quarter turn", rotationClockwise(90), {0, 0, 4, 2}, {0, -4, 2, 4}},
-        {"eighth turn", rotationClockwise(45), {0, 0, 2, 2}, {0, -std::sqrt(2.0f), 2 * std::sqrt(2.0f),
-                                                             2 * std::sqrt(2.0f)}},
+        {"eighth turn",
+         rotationClockwise(45),
+         {0, 0, 2, 2},
+         {0, -std::sqrt(2.0f), 2 * std::sqrt(2.0f), 2 * std::sqrt(2.0f)}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

@@ -26,29 +26,55 @@ TEST_F(DrawNodeDrawing, ShapesCoverTheirAreaInTheirColour) {
     const Case cases[] = {
         {"polygon with a 4-point border centred on its edges",
          [&](DrawNode& n) { n.drawPolygon(square, 4, kRed, 4, kBlue); },
-         {{50, 50, kRed}, {25, 50, kRed}, {21, 50, kBlue}, {19, 50, kBlue}, {50, 79, kBlue}, {16, 50, kBlack},
+         {{50, 50, kRed},
+          {25, 50, kRed},
+          {21, 50, kBlue},
+          {19, 50, kBlue},
+          {50, 79, kBlue},
+          {16, 50, kBlack},
           {50, 84, kBlack}}},
-        {"polygon without a border", [&](DrawNode& n) { n.drawPolygon(square, 4, kGreen, 0, kBlue); },
+        {"polygon without a border",
+         [&](DrawNode& n) { n.drawPolygon(square, 4, kGreen, 0, kBlue); },
          {{50, 50, kGreen}, {21, 21, kGreen}, {19, 50, kBlack}}},
-        {"border only", [&](DrawNode& n) { n.drawPolygon(square, 4, {0, 0, 0, 0}, 2, kWhite); },
+        {"border only",
+         [&](DrawNode& n) {
+             n.drawPolygon(square, 4, {0, 0, 0, 0}, 2, kWhite);
+         },
          {{50, 50, kBlack}, {20.5f, 50, kWhite}, {50, 79.5f, kWhite}}},
-        {"solid rectangle from two corners", [](DrawNode& n) { n.drawSolidRect({10, 60}, {40, 90}, kGreen); },
+        {"solid rectangle from two corners",
+         [](DrawNode& n) {
+             n.drawSolidRect({10, 60}, {40, 90}, kGreen);
+         },
          {{25, 75, kGreen}, {11, 61, kGreen}, {45, 75, kBlack}, {25, 55, kBlack}}},
-        {"rectangle outline", [](DrawNode& n) { n.drawRect({10, 10}, {90, 90}, kWhite); },
+        {"rectangle outline",
+         [](DrawNode& n) {
+             n.drawRect({10, 10}, {90, 90}, kWhite);
+         },
          {{50, 50, kBlack}, {10, 50, kWhite, true}, {50, 90, kWhite, true}, {7, 50, kBlack}, {13, 50, kBlack}}},
-        {"dot", [](DrawNode& n) { n.drawDot({50, 50}, 10, kBlue); },
+        {"dot",
+         [](DrawNode& n) {
+             n.drawDot({50, 50}, 10, kBlue);
+         },
          {{50, 50, kBlue}, {58, 50, kBlue}, {50, 42, kBlue}, {58, 58, kBlack}, {63, 50, kBlack}}},
-        {"solid circle", [](DrawNode& n) { n.drawSolidCircle({30, 30}, 15, 0, 40, kRed); },
+        {"solid circle",
+         [](DrawNode& n) {
+             n.drawSolidCircle({30, 30}, 15, 0, 40, kRed);
+         },
          {{30, 30, kRed}, {30, 43, kRed}, {44, 44, kBlack}}},
         {"circle outline with a line to the centre",
-         [](DrawNode& n) { n.drawCircle({50, 50}, 30, 0, 60, true, kGreen); },
+         [](DrawNode& n) {
+             n.drawCircle({50, 50}, 30, 0, 60, true, kGreen);
+         },
          {{50, 65, kBlack},
           {50, 80, kGreen, true},
           {20, 50, kGreen, true},
           {65, 50, kGreen, true},
           {65, 40, kBlack},
           {50, 84, kBlack}}},
-        {"thick segment with square ends", [](DrawNode& n) { n.drawSegment({20, 50}, {80, 50}, 5, kWhite); },
+        {"thick segment with square ends",
+         [](DrawNode& n) {
+             n.drawSegment({20, 50}, {80, 50}, 5, kWhite);
+         },
          {{50, 50, kWhite}, {50, 54, kWhite}, {50, 57, kBlack}, {17, 50, kWhite}, {12, 50, kBlack}}},
         {"later shapes on top",
          [](DrawNode& n) {
@@ -56,7 +82,8 @@ TEST_F(DrawNodeDrawing, ShapesCoverTheirAreaInTheirColour) {
              n.drawSolidRect({40, 40}, {100, 100}, kBlue);
          },
          {{20, 20, kRed}, {50, 50, kBlue}, {80, 80, kBlue}}},
-        {"fewer than three points draw nothing", [&](DrawNode& n) { n.drawPolygon(square, 2, kRed, 2, kRed); },
+        {"fewer than three points draw nothing",
+         [&](DrawNode& n) { n.drawPolygon(square, 2, kRed, 2, kRed); },
          {{50, 50, kBlack}, {50, 20, kBlack}}},
     };
     for (const Case& c : cases) {

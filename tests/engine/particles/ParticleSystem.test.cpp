@@ -47,8 +47,9 @@ TEST(ParticleConfig, ReadsEveryKeyOfTheFile) {
 }
 
 TEST(ParticleConfig, AbsentKeysTakeTheirDefaults) {
-    auto c = configFrom(plist("<key>maxParticles</key><integer>30</integer><key>life</key><real>2</real>"
-                              "<key>startColor</key><dict><key>r</key><real>0.5</real></dict>"));
+    auto c =
+        configFrom(plist("<key>maxParticles</key><integer>30</integer><key>life</key><real>2</real>"
+                         "<key>startColor</key><dict><key>r</key><real>0.5</real></dict>"));
     ASSERT_TRUE(c);
     EXPECT_FLOAT_EQ(c->emissionRate, 15);  // maxParticles / life keeps the system full
     EXPECT_FLOAT_EQ(c->duration, -1);
@@ -75,12 +76,12 @@ TEST(ParticleConfig, MalformedFilesGiveNothingAndNameTheFile) {
         {"zero life", plist("<key>maxParticles</key><integer>5</integer><key>life</key><real>0</real>"), "life"},
         {"speed as text", plist("<key>maxParticles</key><integer>5</integer><key>speed</key><string>x</string>"),
          "speed"},
-        {"infinite gravity",
-         plist("<key>maxParticles</key><integer>5</integer><key>gravityY</key><real>inf</real>"), "gravityY"},
-        {"negative rate",
-         plist("<key>maxParticles</key><integer>5</integer><key>emissionRate</key><real>-1</real>"), "emissionRate"},
-        {"colour as number",
-         plist("<key>maxParticles</key><integer>5</integer><key>endColor</key><real>1</real>"), "endColor"},
+        {"infinite gravity", plist("<key>maxParticles</key><integer>5</integer><key>gravityY</key><real>inf</real>"),
+         "gravityY"},
+        {"negative rate", plist("<key>maxParticles</key><integer>5</integer><key>emissionRate</key><real>-1</real>"),
+         "emissionRate"},
+        {"colour as number", plist("<key>maxParticles</key><integer>5</integer><key>endColor</key><real>1</real>"),
+         "endColor"},
         {"bad colour channel",
          plist("<key>maxParticles</key><integer>5</integer><key>startColor</key><dict><key>r</key><string>red</string>"
                "</dict>"),
@@ -88,8 +89,8 @@ TEST(ParticleConfig, MalformedFilesGiveNothingAndNameTheFile) {
         {"unknown position type",
          plist("<key>maxParticles</key><integer>5</integer><key>positionType</key><string>sideways</string>"),
          "positionType"},
-        {"texture as number", plist("<key>maxParticles</key><integer>5</integer><key>texture</key><integer>3</integer>"),
-         "texture"},
+        {"texture as number",
+         plist("<key>maxParticles</key><integer>5</integer><key>texture</key><integer>3</integer>"), "texture"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

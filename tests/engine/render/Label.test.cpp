@@ -127,8 +127,7 @@ TEST_F(LabelTest, ARecolouredTextKeepsItsLinesAndDrawsInTheNewColours) {
         stepFrames(1);
         EXPECT_GT(countPixels(screen, Rect(150, 10, size.width, size.height), c.fill), 10);
         EXPECT_GT(countPixels(screen, Rect(150, 10, size.width, size.height), c.rim), 10);
-        EXPECT_EQ(countPixels(screen, Rect(10, 10, size.width, size.height), c.fill == kWhite ? kRed : kBlue, 30),
-                  0)
+        EXPECT_EQ(countPixels(screen, Rect(10, 10, size.width, size.height), c.fill == kWhite ? kRed : kBlue, 30), 0)
             << "the label drawn the same way before keeps its colours";
         scene->removeAllChildren();
     }

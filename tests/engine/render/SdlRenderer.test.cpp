@@ -63,7 +63,8 @@ TEST_F(SdlRendererTest, AVisibleAreaOfTheSurfacesShapeIsDrawnToTheLastPixel) {
         int pixelWidth, pixelHeight;
         ResolutionPolicy policy;
     };
-    const Case cases[] = {{1920, 1080, ResolutionPolicy::FixedHeight}, {1024, 768, ResolutionPolicy::FixedWidth},
+    const Case cases[] = {{1920, 1080, ResolutionPolicy::FixedHeight},
+                          {1024, 768, ResolutionPolicy::FixedWidth},
                           {1366, 768, ResolutionPolicy::FixedHeight}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.pixelWidth);
@@ -242,7 +243,7 @@ TEST_F(SdlRendererTest, APixelAreaHoldsWhatTrianglesInItsRectangleCanReach) {
         PixelArea area;
     };
     const Case cases[] = {
-        {Rect(20, 40, 40, 20), {8, 18, 24, 14}},     // (10..30, 20..30) widened by two pixels
+        {Rect(20, 40, 40, 20), {8, 18, 24, 14}},      // (10..30, 20..30) widened by two pixels
         {Rect(-50, -50, 500, 500), {0, 0, 100, 50}},  // cut to the surface
         {Rect(400, 10, 5, 5), {}},                    // off the surface: empty
     };
@@ -272,8 +273,9 @@ TEST_F(SdlRendererTest, WindowRendererKeepsFramesOnlyWhenAsked) {
         const std::string said = testing::internal::GetCapturedStderr();
         ASSERT_TRUE(renderer);
         // The dummy driver has no GL, so no accelerated renderer.
-        EXPECT_NE(said.find("SdlRenderer: the window draws through SDL's software renderer: SDL has no accelerated one"),
-                  std::string::npos)
+        EXPECT_NE(
+            said.find("SdlRenderer: the window draws through SDL's software renderer: SDL has no accelerated one"),
+            std::string::npos)
             << said;
         EXPECT_EQ(renderer->getPixelWidth(), 32);
         renderer->setClearColor(kGreen);

@@ -90,7 +90,8 @@ public:
         SDL_RenderFlush(renderer_);
     }
     uint32_t pixel(int x, int y) const {
-        return reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(surface_->pixels) + y * surface_->pitch)[x];
+        return reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(surface_->pixels) +
+                                                 y * surface_->pitch)[x];
     }
 
 private:
@@ -108,7 +109,9 @@ private:
     std::vector<std::pair<Texture*, SDL_Texture*>> textures_;
 };
 
-uint32_t argb(Color4B c) { return uint32_t(c.a) << 24 | uint32_t(c.r) << 16 | uint32_t(c.g) << 8 | c.b; }
+uint32_t argb(Color4B c) {
+    return uint32_t(c.a) << 24 | uint32_t(c.r) << 16 | uint32_t(c.g) << 8 | c.b;
+}
 
 class SdlRendererShortcutsTest : public RenderTest {
 protected:
@@ -203,7 +206,8 @@ TEST_F(SdlRendererShortcutsTest, ClippedStretchesDrawAsSdlDrawsThem) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        EXPECT_TRUE(sameAsSdl({quad(c.centre, {16, 16}, 2.5f, 1.75f, 0, {255, 255, 255, 255})}, picture.get(), &c.clip));
+        EXPECT_TRUE(
+            sameAsSdl({quad(c.centre, {16, 16}, 2.5f, 1.75f, 0, {255, 255, 255, 255})}, picture.get(), &c.clip));
     }
 }
 

@@ -14,7 +14,8 @@ class StretchCacheTest : public RenderTest {
 protected:
     std::unique_ptr<SdlRenderer> renderer = SdlRenderer::createHeadless(16, 16);
     StretchCache cache{renderer->getSdlRenderer()};
-    RefPtr<Texture> picture = Texture::createWithSurface(SDL_CreateRGBSurfaceWithFormat(0, 8, 4, 32, SDL_PIXELFORMAT_ARGB8888));
+    RefPtr<Texture> picture =
+        Texture::createWithSurface(SDL_CreateRGBSurfaceWithFormat(0, 8, 4, 32, SDL_PIXELFORMAT_ARGB8888));
     const SDL_Rect whole{0, 0, 8, 4};
 };
 
@@ -44,7 +45,8 @@ TEST_F(StretchCacheTest, KeepsWhatIsAskedForFrameAfterFrame) {
 }
 
 TEST_F(StretchCacheTest, EachPartSizeAndTextureHasItsOwnCopy) {
-    RefPtr<Texture> other = Texture::createWithSurface(SDL_CreateRGBSurfaceWithFormat(0, 8, 4, 32, SDL_PIXELFORMAT_ARGB8888));
+    RefPtr<Texture> other =
+        Texture::createWithSurface(SDL_CreateRGBSurfaceWithFormat(0, 8, 4, 32, SDL_PIXELFORMAT_ARGB8888));
     const SDL_Rect half{0, 0, 4, 4};
     for (int frame = 0; frame < 2; ++frame) {
         cache.find(*picture, whole, 20, 10);

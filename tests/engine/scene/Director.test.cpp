@@ -1,9 +1,10 @@
+#include "engine/scene/Director.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
 
 #include "engine/base/Ref.h"
-#include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Scheduler.h"
 #include "tests/engine/scene/TestNodes.h"
@@ -38,9 +39,9 @@ TEST_F(DirectorTest, DesignResolutionFollowsThePolicy) {
         {{1024, 768}, ResolutionPolicy::FixedHeight, {853.33f, 640}},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(testing::Message() << c.frame.width << "x" << c.frame.height
-                                        << (c.policy == ResolutionPolicy::FixedHeight ? " fixed height"
-                                                                                       : " fixed width"));
+        SCOPED_TRACE(
+            testing::Message() << c.frame.width << "x" << c.frame.height
+                               << (c.policy == ResolutionPolicy::FixedHeight ? " fixed height" : " fixed width"));
         director().setFrameSize(c.frame);
         director().setDesignResolutionSize({960, 640}, c.policy);
         EXPECT_NEAR(director().getWinSize().width, c.expectedWin.width, 0.01);
@@ -107,11 +108,13 @@ TEST_F(DirectorTest, ReplacingFromInsideTheOldScenesCallbackIsSafe) {
     auto* first = RecordingScene::create("first", &log, &deaths);
     auto* second = RecordingScene::create("second", &log);
     second->retain();
-    first->schedule([this, second](float) {
-        director().replaceScene(second);
-        second->release();
-        log.push_back("requested");
-    }, "switch");
+    first->schedule(
+        [this, second](float) {
+            director().replaceScene(second);
+            second->release();
+            log.push_back("requested");
+        },
+        "switch");
     director().runWithScene(first);
     stepFrames(2);
     EXPECT_EQ(director().getRunningScene(), second);
@@ -125,7 +128,12 @@ TEST_F(DirectorTest, FrameStepsUpdatesThenActionsThenKeyedCallbacksWithTheFixedI
     director().getRunningScene()->addChild(node);
     std::vector<float> steps;
     node->onUpdate = [&](RecordingNode*) { log.push_back("update"); };
-    node->schedule([&](float dt) { log.push_back("timer"); steps.push_back(dt); }, "timer");
+    node->schedule(
+        [&](float dt) {
+            log.push_back("timer");
+            steps.push_back(dt);
+        },
+        "timer");
     node->runAction(StepAction::create([&](Node*) { log.push_back("action"); }));
     node->scheduleUpdate();
     log.clear();
@@ -143,7 +151,8 @@ TEST_F(DirectorTest, FrameStepsUpdatesThenActionsThenKeyedCallbacksWithTheFixedI
 TEST_F(DirectorTest, StoppedAnimationFreezesTheFrameUntilRestarted) {
     runEmptyScene();
     int updates = 0;
-    director().getScheduler()->scheduleUpdate(nullptr, [&](float) { ++updates; }, 0, false);
+    director().getScheduler()->scheduleUpdate(
+        nullptr, [&](float) { ++updates; }, 0, false);
     director().stopAnimation();
     EXPECT_FALSE(director().isAnimating());
     stepFrames(3);

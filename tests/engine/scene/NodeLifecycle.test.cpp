@@ -136,8 +136,8 @@ TEST_F(NodeLifecycleTest, PausingANodeFreezesItsOwnWorkButNotItsChildren) {
     parent->resume();
     log.clear();
     stepFrames(1);
-    EXPECT_EQ(log, (Log{"parent update", "child update", "parent action", "child action", "parent timer",
-                        "child timer"}));
+    EXPECT_EQ(log,
+              (Log{"parent update", "child update", "parent action", "child action", "parent timer", "child timer"}));
 }
 
 // A callback that removes its own node (or that node's parent) and then keeps using the node.

@@ -1,10 +1,10 @@
+#include "engine/scene/Scheduler.h"
+
 #include <gtest/gtest.h>
 
 #include <functional>
 #include <string>
 #include <vector>
-
-#include "engine/scene/Scheduler.h"
 
 namespace {
 
@@ -57,13 +57,16 @@ TEST_F(SchedulerTest, FrameRunsQueuedCallsThenUpdatesByPriorityThenStepThenTimer
 }
 
 TEST_F(SchedulerTest, WorkScheduledDuringAFrameFirstRunsInTheNextFrame) {
-    scheduler.scheduleUpdate(&a, [this](float) {
-        if (!scheduler.isScheduled("late", &b)) {
-            scheduler.schedule(record(log, "late timer"), &b, 0, kForever, 0, false, "late");
-            scheduler.scheduleUpdate(&b, record(log, "late update"), -100, false);
-            scheduler.performNextFrame([this] { log.push_back("late call"); });
-        }
-    }, 0, false);
+    scheduler.scheduleUpdate(
+        &a,
+        [this](float) {
+            if (!scheduler.isScheduled("late", &b)) {
+                scheduler.schedule(record(log, "late timer"), &b, 0, kForever, 0, false, "late");
+                scheduler.scheduleUpdate(&b, record(log, "late update"), -100, false);
+                scheduler.performNextFrame([this] { log.push_back("late call"); });
+            }
+        },
+        0, false);
 
     step();
     EXPECT_TRUE(log.empty());
@@ -80,43 +83,69 @@ TEST_F(SchedulerTest, UnschedulingFromInsideACallbackTakesEffectAtOnce) {
     const Case cases[] = {
         {"timer unschedules itself",
          [](Scheduler& s, Log& log, Target& x, Target&) {
-             s.schedule([&s, &log, &x](float) { log.push_back("x"); s.unschedule("k", &x); }, &x, 0, kForever, 0,
-                        false, "k");
+             s.schedule(
+                 [&s, &log, &x](float) {
+                     log.push_back("x");
+                     s.unschedule("k", &x);
+                 },
+                 &x, 0, kForever, 0, false, "k");
          },
          {"x"}},
         {"update unschedules itself",
          [](Scheduler& s, Log& log, Target& x, Target&) {
-             s.scheduleUpdate(&x, [&s, &log, &x](float) { log.push_back("x"); s.unscheduleUpdate(&x); }, 0, false);
+             s.scheduleUpdate(
+                 &x,
+                 [&s, &log, &x](float) {
+                     log.push_back("x");
+                     s.unscheduleUpdate(&x);
+                 },
+                 0, false);
          },
          {"x"}},
         {"earlier timer unschedules a later one before it runs",
          [](Scheduler& s, Log& log, Target& x, Target& y) {
-             s.schedule([&s, &log, &y](float) { log.push_back("x"); s.unschedule("k", &y); }, &x, 0, kForever, 0,
-                        false, "k");
+             s.schedule(
+                 [&s, &log, &y](float) {
+                     log.push_back("x");
+                     s.unschedule("k", &y);
+                 },
+                 &x, 0, kForever, 0, false, "k");
              s.schedule(record(log, "y"), &y, 0, kForever, 0, false, "k");
          },
          {"x", "x", "x"}},
         {"later timer unschedules an earlier one",
          [](Scheduler& s, Log& log, Target& x, Target& y) {
              s.schedule(record(log, "x"), &x, 0, kForever, 0, false, "k");
-             s.schedule([&s, &log, &x](float) { log.push_back("y"); s.unscheduleAllForTarget(&x); }, &y, 0,
-                        kForever, 0, false, "k");
+             s.schedule(
+                 [&s, &log, &x](float) {
+                     log.push_back("y");
+                     s.unscheduleAllForTarget(&x);
+                 },
+                 &y, 0, kForever, 0, false, "k");
          },
          {"x", "y", "y", "y"}},
         {"update unschedules everything",
          [](Scheduler& s, Log& log, Target& x, Target& y) {
-             s.scheduleUpdate(&x, [&s, &log](float) { log.push_back("x"); s.unscheduleAll(); }, 0, false);
+             s.scheduleUpdate(
+                 &x,
+                 [&s, &log](float) {
+                     log.push_back("x");
+                     s.unscheduleAll();
+                 },
+                 0, false);
              s.scheduleUpdate(&y, record(log, "y update"), 1, false);
              s.schedule(record(log, "y timer"), &y, 0, kForever, 0, false, "k");
          },
          {"x"}},
         {"timer unschedules and re-adds itself",
          [](Scheduler& s, Log& log, Target& x, Target&) {
-             s.schedule([&s, &log, &x](float) {
-                 log.push_back("x");
-                 s.unschedule("k", &x);
-                 s.schedule(record(log, "again"), &x, 0, kForever, 0, false, "k");
-             }, &x, 0, kForever, 0, false, "k");
+             s.schedule(
+                 [&s, &log, &x](float) {
+                     log.push_back("x");
+                     s.unschedule("k", &x);
+                     s.schedule(record(log, "again"), &x, 0, kForever, 0, false, "k");
+                 },
+                 &x, 0, kForever, 0, false, "k");
          },
          {"x", "again", "again"}},
     };
@@ -191,10 +220,12 @@ TEST_F(SchedulerTest, TimerReceivesTheTimeSinceItsPreviousCall) {
 TEST_F(SchedulerTest, ReschedulingInsideTheCallbackRestartsWithTheNewTiming) {
     std::vector<int> fired;
     int frame = 0;
-    scheduler.schedule([&](float) {
-        fired.push_back(frame);
-        if (fired.size() == 1) scheduler.schedule(nullptr, &a, 0.1f, 0, 0, false, "k");
-    }, &a, 0, kForever, 0, false, "k");
+    scheduler.schedule(
+        [&](float) {
+            fired.push_back(frame);
+            if (fired.size() == 1) scheduler.schedule(nullptr, &a, 0.1f, 0, 0, false, "k");
+        },
+        &a, 0, kForever, 0, false, "k");
     for (frame = 1; frame <= 20; ++frame) step();
     EXPECT_EQ(fired, (std::vector<int>{1, 7}));
     EXPECT_FALSE(scheduler.isScheduled("k", &a));
@@ -222,11 +253,13 @@ TEST_F(SchedulerTest, TargetDroppedInsideItsCallbackLivesUntilTheCallbackReturns
     int deaths = 0;
     auto* owned = new Target(&deaths);
     int deathsSeenInside = -1;
-    scheduler.schedule([&](float) {
-        scheduler.unscheduleAllForTarget(owned);
-        owned->release();  // the owner's last reference
-        deathsSeenInside = deaths;
-    }, owned, 0, kForever, 0, false, "k");
+    scheduler.schedule(
+        [&](float) {
+            scheduler.unscheduleAllForTarget(owned);
+            owned->release();  // the owner's last reference
+            deathsSeenInside = deaths;
+        },
+        owned, 0, kForever, 0, false, "k");
     step();
     EXPECT_EQ(deathsSeenInside, 0);
     EXPECT_EQ(deaths, 1);

@@ -9,8 +9,8 @@
 
 using engine::TmxMapInfo;
 using engine::Value;
-using engine::ValueMap;
 using engine::valueAt;
+using engine::ValueMap;
 using tmxtest::Encoding;
 
 namespace {
@@ -40,8 +40,8 @@ TEST(TmxMapInfo, EveryEncodingAndTilesetPlacementGivesTheSameMap) {
         bool external;
     };
     const Case cases[] = {
-        {"csv", Encoding::Csv, false},      {"base64", Encoding::Base64, false}, {"zlib", Encoding::Zlib, false},
-        {"gzip", Encoding::Gzip, false},    {"xml tiles", Encoding::Xml, false}, {"csv + tsx", Encoding::Csv, true},
+        {"csv", Encoding::Csv, false},        {"base64", Encoding::Base64, false}, {"zlib", Encoding::Zlib, false},
+        {"gzip", Encoding::Gzip, false},      {"xml tiles", Encoding::Xml, false}, {"csv + tsx", Encoding::Csv, true},
         {"zlib + tsx", Encoding::Zlib, true},
     };
     // Row 0 is the top row of the file; the flip flags of two tiles are masked off.
@@ -144,10 +144,9 @@ lines</property>
         Value expected;
     };
     const Case cases[] = {
-        {"type", Value(109)},      {"index", Value(-3)},     {"speed", Value(2.5)},
-        {"on", Value(true)},       {"off", Value(false)},    {"label", Value("hi")},
-        {"note", Value("two\nlines")},
-        {"x", Value(1.0)},  // the object's own x wins over a property of that name
+        {"type", Value(109)},          {"index", Value(-3)},  {"speed", Value(2.5)},
+        {"on", Value(true)},           {"off", Value(false)}, {"label", Value("hi")},
+        {"note", Value("two\nlines")}, {"x", Value(1.0)},  // the object's own x wins over a property of that name
         {"y", Value(32.0 - 2.0)},
     };
     for (const auto& c : cases) {
@@ -205,7 +204,8 @@ TEST(TmxMapInfo, LayersInsideGroupsKeepDocumentOrder) {
 
 std::string mapWithLayer(const std::string& layerData, const std::string& layerSize = R"(width="2" height="2")") {
     return R"(<map orientation="orthogonal" width="2" height="2" tilewidth="8" tileheight="8">
- <layer name="platform" )" + layerSize + ">" + layerData + "</layer></map>";
+ <layer name="platform" )" +
+           layerSize + ">" + layerData + "</layer></map>";
 }
 
 std::string nestedGroups(int depth) {
@@ -247,14 +247,16 @@ TEST(TmxMapInfo, MalformedMapsGiveNothingAndNameTheFile) {
         {"base64 short", mapWithLayer(R"(<data encoding="base64">AQAAAA==</data>)"), "wrong number"},
         {"zlib corrupt", mapWithLayer(R"(<data encoding="base64" compression="zlib">AQAAAA==</data>)"), "corrupt"},
         {"zlib bomb",
-         mapWithLayer("<data encoding=\"base64\" compression=\"zlib\">" +
-                      tmxtest::base64(tmxtest::compress(std::vector<unsigned char>(zeros.begin(), zeros.end()), false)) +
-                      "</data>"),
+         mapWithLayer(
+             "<data encoding=\"base64\" compression=\"zlib\">" +
+             tmxtest::base64(tmxtest::compress(std::vector<unsigned char>(zeros.begin(), zeros.end()), false)) +
+             "</data>"),
          "more tiles"},
         {"zstd", mapWithLayer(R"(<data encoding="base64" compression="zstd">AQAAAA==</data>)"), "zstd"},
         {"unknown encoding", mapWithLayer(R"(<data encoding="hex">00</data>)"), "hex"},
         {"xml tiles short", mapWithLayer(R"(<data><tile gid="1"/></data>)"), "wrong number"},
-        {"chunks", mapWithLayer(R"(<data encoding="csv"><chunk x="0" y="0" width="2" height="2">1,2,3,4</chunk></data>)"),
+        {"chunks",
+         mapWithLayer(R"(<data encoding="csv"><chunk x="0" y="0" width="2" height="2">1,2,3,4</chunk></data>)"),
          "chunks"},
         {"layer too big", mapWithLayer(R"(<data encoding="csv">1</data>)", R"(width="70000" height="70000")"),
          "out of range"},

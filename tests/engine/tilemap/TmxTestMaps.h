@@ -36,7 +36,9 @@ inline std::vector<unsigned char> littleEndian(const std::vector<uint32_t>& gids
     return bytes;
 }
 
-inline std::string base64(const std::string& raw) { return engine::base64::encode(raw); }
+inline std::string base64(const std::string& raw) {
+    return engine::base64::encode(raw);
+}
 
 /// The <data> element of a layer holding `gids` (row-major, top row first).
 inline std::string dataElement(const std::vector<uint32_t>& gids, int width, Encoding encoding) {
@@ -78,15 +80,15 @@ inline std::string externalTileset() {
 /// A 4 x 3 map of 32-point tiles with a "platform" layer, a "back" layer and an
 /// "objects" group; the same content whatever the encoding.
 inline std::string map(Encoding encoding, bool externalTileset) {
-    const std::vector<uint32_t> platform = {1, 2, 0, 0,  //
-                                            0, 3, 0x80000004u, 0,
-                                            5, 6, 7, 0x40000008u};
+    const std::vector<uint32_t> platform = {1, 2, 0,           0,  //
+                                            0, 3, 0x80000004u, 0, 5, 6, 7, 0x40000008u};
     const std::vector<uint32_t> back = {0, 0, 0, 1, 0, 0, 1, 1, 0, 1, 1, 1};
     std::string tileset = externalTileset ? R"(<tileset firstgid="1" source="ground.tsx"/>)"
                                           : std::string("<tileset firstgid=\"1\" ") + kTilesetBody;
     return R"(<?xml version="1.0" encoding="UTF-8"?>
 <map version="1.10" tiledversion="1.10.2" orientation="orthogonal" renderorder="right-down" width="4" height="3" tilewidth="32" tileheight="32" infinite="0" nextlayerid="4" nextobjectid="4">
- )" + tileset + R"(
+ )" + tileset +
+           R"(
  <layer id="1" name="platform" width="4" height="3">
   )" + dataElement(platform, 4, encoding) +
            R"(

@@ -175,13 +175,15 @@ TEST_F(LayoutReaderTest, MalformedFilesGiveNullAndOneLogLineNamingTheFile) {
         {"size not a pair", rootWith(R"({"type": "Widget", "size": [1]})")},
         {"negative size", rootWith(R"({"type": "Widget", "size": [-1, 5]})")},
         {"opacity past 255", rootWith(R"({"type": "Widget", "opacity": 256})")},
-        {"background opacity below 0", rootWith(R"({"type": "Panel", "backgroundColor": [1, 2, 3], "backgroundOpacity": -1})")},
+        {"background opacity below 0",
+         rootWith(R"({"type": "Panel", "backgroundColor": [1, 2, 3], "backgroundOpacity": -1})")},
         {"visible not a bool", rootWith(R"({"type": "Widget", "visible": 1})")},
         {"colour not three numbers", rootWith(R"({"type": "Widget", "color": [1, 2]})")},
         {"huge number", rootWith(R"({"type": "Widget", "x": 1e39})")},
         {"children not a list", rootWith(R"({"type": "Panel", "children": {}})")},
         {"child not an object", rootWith(R"({"type": "Panel", "children": [7]})")},
-        {"bad child deep inside", rootWith(R"({"type": "Panel", "children": [{"type": "Panel", "children": [{"type": "?"}]}]})")},
+        {"bad child deep inside",
+         rootWith(R"({"type": "Panel", "children": [{"type": "Panel", "children": [{"type": "?"}]}]})")},
         {"nested too deep", rootWith(tooDeep)},
         {"cap insets not four numbers", rootWith(R"({"type": "ImageView", "capInsets": [1, 2, 3]})")},
         {"bar direction unknown", rootWith(R"({"type": "LoadingBar", "direction": "up"})")},
@@ -192,9 +194,14 @@ TEST_F(LayoutReaderTest, MalformedFilesGiveNullAndOneLogLineNamingTheFile) {
         {"action length 0", actionWith(R"({"name": "a", "length": 0, "tracks": []})")},
         {"action without tracks", actionWith(R"({"name": "a", "length": 5})")},
         {"track naming no widget", actionWith(R"({"name": "a", "length": 5, "tracks": [{"keyframes": []}]})")},
-        {"keyframe past the length", actionWith(R"({"name": "a", "length": 5, "tracks": [{"widget": "p", "keyframes": [{"frame": 6}]}]})")},
-        {"keyframes not growing", actionWith(R"({"name": "a", "length": 5, "tracks": [{"widget": "p", "keyframes": [{"frame": 2}, {"frame": 2}]}]})")},
-        {"keyframe value of the wrong type", actionWith(R"({"name": "a", "length": 5, "tracks": [{"widget": "p", "keyframes": [{"frame": 1, "x": "left"}]}]})")},
+        {"keyframe past the length",
+         actionWith(R"({"name": "a", "length": 5, "tracks": [{"widget": "p", "keyframes": [{"frame": 6}]}]})")},
+        {"keyframes not growing",
+         actionWith(
+             R"({"name": "a", "length": 5, "tracks": [{"widget": "p", "keyframes": [{"frame": 2}, {"frame": 2}]}]})")},
+        {"keyframe value of the wrong type",
+         actionWith(
+             R"({"name": "a", "length": 5, "tracks": [{"widget": "p", "keyframes": [{"frame": 1, "x": "left"}]}]})")},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.why);

@@ -38,8 +38,7 @@ TEST_F(MissingPicturesTest, PictureWidgetsKeepTheirLayoutsSizePlaceAndTouches) {
         const char* why;
         std::string picture;
     };
-    const Case cases[] = {{"a picture file that is not there", "UI/UI/no such picture.png"},
-                          {"no picture named", ""}};
+    const Case cases[] = {{"a picture file that is not there", "UI/UI/no such picture.png"}, {"no picture named", ""}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.why);
         Scene* scene = runEmptyScene();

@@ -58,8 +58,8 @@ TEST_F(WidgetSearchTest, DirectLookUpSeesChildrenOnlyWhileTheSeekSeesTheWholeTre
         {"a", a, a},
         {"deep", nullptr, deep},
         {"deeper", nullptr, deeper},
-        {"row", nullptr, row},           // inside the list's inner container
-        {"root", nullptr, root.get()},   // the seek includes the root itself
+        {"row", nullptr, row},          // inside the list's inner container
+        {"root", nullptr, root.get()},  // the seek includes the root itself
         {"missing", nullptr, nullptr},
     };
     for (const Case& c : cases) {
@@ -80,8 +80,12 @@ TEST_F(WidgetSearchTest, TagLookUpMatchesNameLookUp) {
         Node* direct;
         Widget* seek;
     };
-    const Case cases[] = {{1, a, a}, {4, nullptr, deeper}, {6, nullptr, row}, {0, nullptr, root.get()},
-                          {5, nullptr, firstTwin}, {99, nullptr, nullptr}};
+    const Case cases[] = {{1, a, a},
+                          {4, nullptr, deeper},
+                          {6, nullptr, row},
+                          {0, nullptr, root.get()},
+                          {5, nullptr, firstTwin},
+                          {99, nullptr, nullptr}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.tag);
         EXPECT_EQ(root->getChildByTag(c.tag), c.direct);

@@ -7,9 +7,9 @@
 #include <vector>
 
 #include "Scenes/Lobby/GiftLayer.h"
-#include "Scenes/Shared/OfferLayer.h"
 #include "Scenes/Lobby/ReadyScene.h"
 #include "Scenes/Rewards/ShowDailyGiftLayer.h"
+#include "Scenes/Shared/OfferLayer.h"
 #include "engine/render/Label.h"
 #include "engine/ui/Widget.h"
 #include "engine/ui/WidgetSearch.h"

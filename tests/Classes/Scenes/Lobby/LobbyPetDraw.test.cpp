@@ -3,9 +3,9 @@
 #include <gtest/gtest.h>
 
 #include "Data/GuideStep.h"
+#include "Scenes/Lobby/ReadyScene.h"
 #include "Scenes/Rewards/GuideTouchLayer.h"
 #include "Scenes/Rewards/MessageLayer.h"
-#include "Scenes/Lobby/ReadyScene.h"
 #include "engine/render/Label.h"
 #include "engine/ui/ListView.h"
 #include "engine/ui/WidgetSearch.h"

@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
+#include "Scenes/Lobby/ReadyScene.h"
 #include "Scenes/Shared/OfferLayer.h"
 #include "Scenes/Shop/PopLayer.h"
-#include "Scenes/Lobby/ReadyScene.h"
 #include "engine/notify/NotificationCenter.h"
 #include "engine/render/Label.h"
 #include "engine/ui/ImageView.h"

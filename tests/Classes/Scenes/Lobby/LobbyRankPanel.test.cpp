@@ -142,10 +142,7 @@ TEST_F(RankPanel, TheLaddersEndsOpenAtTheirEnds) {
         float percent;
     };
     const Case cases[] = {
-        {1, 20, 19, 0},
-        {25, 20, 14, 5.f / 19 * 100},
-        {99, 20, 0, 100},
-        {90, 19, 8, 10.f / 18 * 100}, {80, 19, 18, 0},
+        {1, 20, 19, 0}, {25, 20, 14, 5.f / 19 * 100}, {99, 20, 0, 100}, {90, 19, 8, 10.f / 18 * 100}, {80, 19, 18, 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.rank);

@@ -4,9 +4,9 @@
 
 #include <string>
 
+#include "Scenes/Lobby/ReadyScene.h"
 #include "Scenes/Run/GameScene.h"
 #include "Scenes/Shop/PopLayer.h"
-#include "Scenes/Lobby/ReadyScene.h"
 #include "Scenes/Shop/ShopScene.h"
 #include "engine/audio/AudioEngine.h"
 #include "engine/audio/SilentAudioLog.h"
@@ -101,7 +101,7 @@ TEST_F(LobbyStart, OfTwoWaysOutInOneFrameTheFirstWinsAndOnlyARunCosts) {
         bool startFirst;
     };
     const Case cases[] = {
-        {ReadyScene::Tag::Team, true},  {ReadyScene::Tag::Team, false}, {ReadyScene::Tag::Shop, true},
+        {ReadyScene::Tag::Team, true},  {ReadyScene::Tag::Team, false},   {ReadyScene::Tag::Shop, true},
         {ReadyScene::Tag::Shop, false}, {ReadyScene::Tag::Sweets, false},
     };
     for (const Case& c : cases) {

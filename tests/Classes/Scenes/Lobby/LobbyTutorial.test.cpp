@@ -6,13 +6,13 @@
 #include <vector>
 
 #include "Data/GuideStep.h"
-#include "Scenes/Team/DrawPetLayer.h"
-#include "Scenes/Run/GameScene.h"
 #include "Scenes/Lobby/GiftLayer.h"
+#include "Scenes/Lobby/ReadyScene.h"
 #include "Scenes/Rewards/GuideTouchLayer.h"
+#include "Scenes/Run/GameScene.h"
 #include "Scenes/Shared/OfferLayer.h"
 #include "Scenes/Shop/PopLayer.h"
-#include "Scenes/Lobby/ReadyScene.h"
+#include "Scenes/Team/DrawPetLayer.h"
 #include "Scenes/Team/SelectScene.h"
 #include "engine/ui/ListView.h"
 #include "engine/ui/WidgetSearch.h"

@@ -7,12 +7,12 @@
 #include <string>
 #include <vector>
 
-#include "Scenes/Team/DrawPetLayer.h"
+#include "Scenes/Lobby/SettingLayer.h"
 #include "Scenes/Rewards/MessageLayer.h"
 #include "Scenes/Shared/OfferLayer.h"
-#include "Scenes/Team/SelectScene.h"
-#include "Scenes/Lobby/SettingLayer.h"
 #include "Scenes/Shop/ShopScene.h"
+#include "Scenes/Team/DrawPetLayer.h"
+#include "Scenes/Team/SelectScene.h"
 #include "engine/armature/ArmatureDataCache.h"
 #include "engine/audio/AudioEngine.h"
 #include "engine/audio/SilentAudioLog.h"

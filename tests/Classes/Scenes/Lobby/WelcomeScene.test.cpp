@@ -151,9 +151,9 @@ TEST_F(Title, OnceTheEntranceIsOverTheLobbysPicturesAreReadAhead) {
     // A sheet an earlier test read would not be read again, nor its picture.
     engine::SpriteFrameCache::getInstance()->removeSpriteFrames();
     // The lobby's own, and those of the login gift and the land package offer that may greet the player there.
-    const char* lobbyPictures[] = {"UI/UI/rankingScene_bj.png", "UI/UI/ready_tl_di.png", "UI/UI/ready_js_di.png",
-                                   "UI/UI/readyPanel_ban.png", "pictures/RolePhotos.png", "pictures/GameProps.png",
-                                   "UI/UI/login_di.png",       "UI/UI/offer_di.png",     "UI/UI/offer_libao.png"};
+    const char* lobbyPictures[] = {"UI/UI/rankingScene_bj.png", "UI/UI/ready_tl_di.png",   "UI/UI/ready_js_di.png",
+                                   "UI/UI/readyPanel_ban.png",  "pictures/RolePhotos.png", "pictures/GameProps.png",
+                                   "UI/UI/login_di.png",        "UI/UI/offer_di.png",      "UI/UI/offer_libao.png"};
     open();
     stepFrames(kEntranceFrames - 2);
     for (const char* picture : lobbyPictures) EXPECT_EQ(textures->getTextureForKey(picture), nullptr) << picture;

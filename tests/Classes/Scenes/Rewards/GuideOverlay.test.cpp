@@ -109,12 +109,12 @@ TEST_F(GuideOverlay, TheHoldHintSlidesFromThePressUntilTheRelease) {
 TEST_F(GuideOverlay, RunHintsLiftWhatTheyPointAtAndPutItBackOnAnyTouch) {
     struct Case {
         int index;
-        int liftedTag;       // course node on the scene while the hint is up (0 none)
+        int liftedTag;  // course node on the scene while the hint is up (0 none)
         bool bonusBarLifted;
         bool headsLifted;
         bool raiseRole, raisePet, raiseProp;
-        bool pauseKeepsIt;   // a touch on the pause button does not end the hint
-        bool endsSlide;      // the end sends a released slide
+        bool pauseKeepsIt;  // a touch on the pause button does not end the hint
+        bool endsSlide;     // the end sends a released slide
     };
     const Case cases[] = {
         {5, 0, true, false, true, false, false, true, true},

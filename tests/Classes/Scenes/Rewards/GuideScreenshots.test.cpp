@@ -8,9 +8,9 @@
 #include <string>
 
 #include "Data/GuideStep.h"
+#include "Scenes/Rewards/GuideTouchLayer.h"
 #include "Scenes/Run/GameScene.h"
 #include "Scenes/Run/GameUILayer.h"
-#include "Scenes/Rewards/GuideTouchLayer.h"
 #include "engine/render/Label.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/LayoutReader.h"

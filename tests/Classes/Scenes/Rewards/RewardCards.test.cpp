@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "Data/GuideStep.h"
-#include "Scenes/Rewards/GuideGiftLayer.h"
 #include "Scenes/Lobby/ReadyScene.h"
+#include "Scenes/Rewards/GuideGiftLayer.h"
 #include "Scenes/Rewards/ShowDailyGiftLayer.h"
 #include "engine/render/Label.h"
 #include "engine/storage/FileUtils.h"

@@ -9,11 +9,11 @@
 #include <vector>
 
 #include "Data/GuideStep.h"
-#include "Scenes/Team/DrawPetLayer.h"
-#include "Scenes/Rewards/GuideTouchLayer.h"
 #include "Scenes/Lobby/ReadyScene.h"
-#include "Scenes/Team/SelectScene.h"
+#include "Scenes/Rewards/GuideTouchLayer.h"
 #include "Scenes/Rewards/ShowGiftLayer.h"
+#include "Scenes/Team/DrawPetLayer.h"
+#include "Scenes/Team/SelectScene.h"
 #include "engine/ui/ListView.h"
 #include "engine/ui/WidgetSearch.h"
 #include "tests/support/HeadlessRenderer.h"
@@ -58,11 +58,16 @@ const Case kCases[] = {
 
 const char* screenName(Screen screen) {
     switch (screen) {
-        case Screen::Lobby: return "lobby";
-        case Screen::TeamRoles: return "team screen, roles";
-        case Screen::TeamPets: return "team screen, pets";
-        case Screen::Draw: return "pet draw";
-        case Screen::PrizeCard: return "prize card";
+        case Screen::Lobby:
+            return "lobby";
+        case Screen::TeamRoles:
+            return "team screen, roles";
+        case Screen::TeamPets:
+            return "team screen, pets";
+        case Screen::Draw:
+            return "pet draw";
+        case Screen::PrizeCard:
+            return "prize card";
     }
     return "";
 }
@@ -86,8 +91,8 @@ protected:
                 return runningScreen<ReadyScene>();
             case Screen::TeamRoles:
             case Screen::TeamPets:
-                runScene(SelectScene::scene(c.screen == Screen::TeamRoles ? SelectScene::kRoleTab
-                                                                          : SelectScene::kPetTab));
+                runScene(
+                    SelectScene::scene(c.screen == Screen::TeamRoles ? SelectScene::kRoleTab : SelectScene::kPetTab));
                 return dynamic_cast<SelectScene*>(state()->liveSelectScene);
             case Screen::Draw: {
                 stage = runEmptyScene();
@@ -110,14 +115,19 @@ protected:
     engine::Node* targetOf(const Case& c, engine::Node* layer) {
         engine::Node* holder = layer;
         switch (c.where) {
-            case Target::Named: break;
+            case Target::Named:
+                break;
             case Target::PropCard: {
                 engine::ui::ListView* props = static_cast<ReadyScene*>(layer)->getPropList();
                 holder = props ? props->getItem(c.card) : nullptr;
                 break;
             }
-            case Target::RoleCard: holder = static_cast<SelectScene*>(layer)->getRoleCard(c.card); break;
-            case Target::PetCard: holder = static_cast<SelectScene*>(layer)->getPetCard(c.card); break;
+            case Target::RoleCard:
+                holder = static_cast<SelectScene*>(layer)->getRoleCard(c.card);
+                break;
+            case Target::PetCard:
+                holder = static_cast<SelectScene*>(layer)->getPetCard(c.card);
+                break;
         }
         return holder ? engine::ui::WidgetSearch::seekWidgetByName(holder, c.widget) : nullptr;
     }
@@ -175,7 +185,9 @@ protected:
     }
 };
 
-TEST_F(TutorialHoles, TheLobbysHolesLieOnTheirButtons) { checkEveryCaseOf({Screen::Lobby}); }
+TEST_F(TutorialHoles, TheLobbysHolesLieOnTheirButtons) {
+    checkEveryCaseOf({Screen::Lobby});
+}
 
 TEST_F(TutorialHoles, TheTeamScreensHolesLieOnTheirTabsButtonsAndPortraits) {
     db()->setPetLockByIndex(140009 - 140001);  // the egg of the tutorial's draw

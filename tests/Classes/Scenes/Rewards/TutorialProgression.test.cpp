@@ -9,12 +9,12 @@
 #include <vector>
 
 #include "Data/GuideStep.h"
-#include "Scenes/Run/GameScene.h"
 #include "Scenes/Lobby/GiftLayer.h"
+#include "Scenes/Lobby/ReadyScene.h"
 #include "Scenes/Rewards/GuideGiftLayer.h"
 #include "Scenes/Rewards/GuideTouchLayer.h"
+#include "Scenes/Run/GameScene.h"
 #include "Scenes/Shop/PopLayer.h"
-#include "Scenes/Lobby/ReadyScene.h"
 #include "Scenes/Team/SelectScene.h"
 #include "engine/render/Label.h"
 #include "engine/ui/WidgetSearch.h"

@@ -65,7 +65,8 @@ protected:
     int flashes() const {
         int found = 0;
         for (engine::Node* child : scene->getChildren()) {
-            found += dynamic_cast<engine::LayerColor*>(child) != nullptr && child->getLocalZOrder() == GameLayer::kFlashZ;
+            found +=
+                dynamic_cast<engine::LayerColor*>(child) != nullptr && child->getLocalZOrder() == GameLayer::kFlashZ;
         }
         return found;
     }
@@ -284,7 +285,7 @@ TEST_F(BossAndBonusMaps, AWayBackCutShortDoesNotEndTheNextBossMap) {
     putInRunMode(layer, RunMode::Boss);
     layer->addChild(Boss::create(Monster::Boss), GameLayer::kBossZ, Boss::kLayerTag);
     layer->bossDeadGift(engine::Vec2(100, 100));
-    stepFrames(24);  // 3 s of the way back
+    stepFrames(24);         // 3 s of the way back
     layer->levelBossMap();  // the runner died
     EXPECT_EQ(bossOf(layer), nullptr) << "the boss goes with the boss map";
     EXPECT_FALSE(layer->isBossLeaving());

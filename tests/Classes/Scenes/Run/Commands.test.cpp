@@ -12,7 +12,6 @@
 
 namespace {
 
-
 class Commands : public HudFixture {
 protected:
     void SetUp() override {
@@ -48,15 +47,33 @@ TEST_F(Commands, EveryCommandWithEveryTouchEvent) {
     };
     const Case cases[] = {
         // Slide and jump never touch the pause.
-        {0, 0, false, false}, {0, 1, false, false}, {0, 2, false, false}, {0, 3, false, false},
-        {1, 0, false, false}, {1, 1, false, false}, {1, 2, false, false}, {1, 3, false, false},
+        {0, 0, false, false},
+        {0, 1, false, false},
+        {0, 2, false, false},
+        {0, 3, false, false},
+        {1, 0, false, false},
+        {1, 1, false, false},
+        {1, 2, false, false},
+        {1, 3, false, false},
         // Pause acts on the release only.
-        {2, 0, false, false}, {2, 1, false, false}, {2, 2, false, true}, {2, 3, false, false},
+        {2, 0, false, false},
+        {2, 1, false, false},
+        {2, 2, false, true},
+        {2, 3, false, false},
         // Revive and resume act on the release only.
-        {4, 0, true, true}, {4, 1, true, true}, {4, 2, true, false}, {4, 3, true, true},
-        {5, 0, true, true}, {5, 1, true, true}, {5, 2, true, false}, {5, 3, true, true},
+        {4, 0, true, true},
+        {4, 1, true, true},
+        {4, 2, true, false},
+        {4, 3, true, true},
+        {5, 0, true, true},
+        {5, 1, true, true},
+        {5, 2, true, false},
+        {5, 3, true, true},
         // 3 and anything else are no commands.
-        {3, 2, false, false}, {3, 2, true, true}, {6, 2, true, true}, {-1, 2, false, false},
+        {3, 2, false, false},
+        {3, 2, true, true},
+        {6, 2, true, true},
+        {-1, 2, false, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE("command " + std::to_string(c.command) + ", event " + std::to_string(c.event) +

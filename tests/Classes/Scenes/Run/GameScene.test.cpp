@@ -6,10 +6,10 @@
 
 #include "Actors/Role1.h"
 #include "Data/DBManager.h"
+#include "Run/RunRules.h"
 #include "Scenes/Run/BackgroundLayer.h"
 #include "Scenes/Run/GameLayer.h"
 #include "Scenes/Run/PropLayer.h"
-#include "Run/RunRules.h"
 #include "engine/armature/Armature.h"
 #include "engine/notify/NotificationCenter.h"
 #include "engine/render/Sprite.h"

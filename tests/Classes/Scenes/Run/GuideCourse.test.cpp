@@ -13,10 +13,10 @@ namespace {
 // and stops the scroll when it reaches 0.6 of the window width, having moved from
 // 100 points short of the right edge with the course: about 284 points later.
 constexpr float kWindowWidth = 960;
-constexpr float kScrollStop = 288 * 64 + 284;        // points scrolled when the course stands still
+constexpr float kScrollStop = 288 * 64 + 284;           // points scrolled when the course stands still
 constexpr float kRunnerOnScreen = 0.2f * kWindowWidth;  // where the runner runs until then
-constexpr float kCourseLead = 500;                   // the course is extended this far past the screen
-constexpr float kMargin = 100;                       // points of room on either side
+constexpr float kCourseLead = 500;                      // the course is extended this far past the screen
+constexpr float kMargin = 100;                          // points of room on either side
 
 struct Marker {
     int index;
@@ -36,8 +36,8 @@ protected:
             for (const engine::TmxObjectGroup& group : map->getObjectGroups()) {
                 for (const engine::ValueMap& object : group.objects) {
                     if (engine::valueAt(object, "type").asInt() != Monster::Guide2) continue;
-                    found.push_back({engine::valueAt(object, "index").asInt(),
-                                     length + engine::valueAt(object, "x").asFloat()});
+                    found.push_back(
+                        {engine::valueAt(object, "index").asInt(), length + engine::valueAt(object, "x").asFloat()});
                 }
             }
             length += map->getMapSize().width * map->getTileSize().width;

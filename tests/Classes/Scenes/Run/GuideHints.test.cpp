@@ -46,23 +46,31 @@ protected:
 
     engine::Rect boxOf(Where where, int tag) {
         switch (where) {
-            case Where::RightButton: return hud->getRightButton()->getBoundingBox();
-            case Where::LeftButton: return hud->getLeftButton()->getBoundingBox();
-            case Where::BonusBar: return hud->getBonusBarPanel()->getBoundingBox();
+            case Where::RightButton:
+                return hud->getRightButton()->getBoundingBox();
+            case Where::LeftButton:
+                return hud->getLeftButton()->getBoundingBox();
+            case Where::BonusBar:
+                return hud->getBonusBarPanel()->getBoundingBox();
             case Where::Node: {
                 engine::Rect box = layer->getChildByTag(tag)->getBoundingBox();
                 box.origin.x += kScroll;  // on screen
                 return box;
             }
-            default: return {};
+            default:
+                return {};
         }
     }
     engine::Vec2 placeOf(Where where) {
         switch (where) {
-            case Where::RightButton: return hud->getRightButton()->getPosition();
-            case Where::LeftButton: return hud->getLeftButton()->getPosition();
-            case Where::BonusBar: return hud->getBonusBarPanel()->getPosition();
-            default: return {};
+            case Where::RightButton:
+                return hud->getRightButton()->getPosition();
+            case Where::LeftButton:
+                return hud->getLeftButton()->getPosition();
+            case Where::BonusBar:
+                return hud->getBonusBarPanel()->getPosition();
+            default:
+                return {};
         }
     }
 
@@ -92,43 +100,250 @@ TEST_F(GuideHints, EveryGuideIndexShowsItsHint) {
     const int none = engine::Node::kInvalidTag;
     const char* left = "UI/UI/gameScene_left.png";
     const Case cases[] = {
-        {1, HudInput::RightOnly, true, "guide_step1", 0, Parent::Scene, 1, 1, 125, none, Where::RightButton, {}, 0,
-         Where::RightButton, {}, "newbie_text_5", left},
-        {2, HudInput::RightOnly, true, nullptr, 0, Parent::Scene, 1, 2, 125, none, Where::RightButton, {}, 0,
-         Where::RightButton, {}, "newbie_text_30", left},
-        {3, HudInput::RightOnly, true, "guide_step2", 0, Parent::Scene, 1, 0, 125, none, Where::RightButton, {}, 0,
-         Where::RightButton, {}, "newbie_text_6", left},
-        {4, HudInput::All, true, "guide_step3", 0, Parent::Scene, 2, 1, 125, none, Where::LeftButton, {}, 0,
-         Where::LeftButton, {}, "newbie_text_7", left},
-        {5, HudInput::None, true, "guide_step4", 0, Parent::Scene, 4, 1, 125, none, Where::BonusBar, {}, 0,
-         Where::BonusBar, {}, "newbie_text_8", "UI/UI/gameScene_loading1.png"},
-        {8, HudInput::None, true, "guide_step5", 0, Parent::Hud, PopKind::GuideReward, 0, 125, none, Where::None,
-         {}, 0, Where::None, {}, "", ""},
-        {11, HudInput::None, true, nullptr, 0, Parent::Scene, 4, 3, 300, none, Where::LeftButton, {}, 0, Where::Fixed,
-         {900 + kScroll, 150}, "newbie_text_31", "UI/UI/mask_r.png"},
-        {15, HudInput::All, true, "guide_step16", 1, Parent::Scene, 6, 0, 300, 2090, Where::Fixed,
-         {480 - 75, 320 - 70, 146, 146}, 0, Where::Fixed, {480 - 5, 320}, "newbie_text_20",
+        {1,
+         HudInput::RightOnly,
+         true,
+         "guide_step1",
+         0,
+         Parent::Scene,
+         1,
+         1,
+         125,
+         none,
+         Where::RightButton,
+         {},
+         0,
+         Where::RightButton,
+         {},
+         "newbie_text_5",
+         left},
+        {2,
+         HudInput::RightOnly,
+         true,
+         nullptr,
+         0,
+         Parent::Scene,
+         1,
+         2,
+         125,
+         none,
+         Where::RightButton,
+         {},
+         0,
+         Where::RightButton,
+         {},
+         "newbie_text_30",
+         left},
+        {3,
+         HudInput::RightOnly,
+         true,
+         "guide_step2",
+         0,
+         Parent::Scene,
+         1,
+         0,
+         125,
+         none,
+         Where::RightButton,
+         {},
+         0,
+         Where::RightButton,
+         {},
+         "newbie_text_6",
+         left},
+        {4,
+         HudInput::All,
+         true,
+         "guide_step3",
+         0,
+         Parent::Scene,
+         2,
+         1,
+         125,
+         none,
+         Where::LeftButton,
+         {},
+         0,
+         Where::LeftButton,
+         {},
+         "newbie_text_7",
+         left},
+        {5,
+         HudInput::None,
+         true,
+         "guide_step4",
+         0,
+         Parent::Scene,
+         4,
+         1,
+         125,
+         none,
+         Where::BonusBar,
+         {},
+         0,
+         Where::BonusBar,
+         {},
+         "newbie_text_8",
+         "UI/UI/gameScene_loading1.png"},
+        {8,
+         HudInput::None,
+         true,
+         "guide_step5",
+         0,
+         Parent::Hud,
+         PopKind::GuideReward,
+         0,
+         125,
+         none,
+         Where::None,
+         {},
+         0,
+         Where::None,
+         {},
+         "",
+         ""},
+        {11,
+         HudInput::None,
+         true,
+         nullptr,
+         0,
+         Parent::Scene,
+         4,
+         3,
+         300,
+         none,
+         Where::LeftButton,
+         {},
+         0,
+         Where::Fixed,
+         {900 + kScroll, 150},
+         "newbie_text_31",
+         "UI/UI/mask_r.png"},
+        {15,
+         HudInput::All,
+         true,
+         "guide_step16",
+         1,
+         Parent::Scene,
+         6,
+         0,
+         300,
+         2090,
+         Where::Fixed,
+         {480 - 75, 320 - 70, 146, 146},
+         0,
+         Where::Fixed,
+         {480 - 5, 320},
+         "newbie_text_20",
          "UI/UI/gameScene_daojuanniu.png"},
-        {16, HudInput::All, true, nullptr, 0, Parent::Scene, 5, 1, 600, none, Where::Fixed,
-         {480 - 237, 320 - 91, 269, 217}, 0, Where::Fixed, {480, 320}, "newbie_text_33", "UI/UI/petScene_ab_di.png"},
-        {17, HudInput::All, true, nullptr, 0, Parent::Scene, 5, 2, 600, none, Where::Fixed,
-         {480 - 100, 320 - 128, 200, 30}, 0, Where::Fixed, {480, 320 - 115}, "newbie_text_34",
+        {16,
+         HudInput::All,
+         true,
+         nullptr,
+         0,
+         Parent::Scene,
+         5,
+         1,
+         600,
+         none,
+         Where::Fixed,
+         {480 - 237, 320 - 91, 269, 217},
+         0,
+         Where::Fixed,
+         {480, 320},
+         "newbie_text_33",
+         "UI/UI/petScene_ab_di.png"},
+        {17,
+         HudInput::All,
+         true,
+         nullptr,
+         0,
+         Parent::Scene,
+         5,
+         2,
+         600,
+         none,
+         Where::Fixed,
+         {480 - 100, 320 - 128, 200, 30},
+         0,
+         Where::Fixed,
+         {480, 320 - 115},
+         "newbie_text_34",
          "UI/UI/gameScene_loading2.png"},
-        {18, HudInput::All, true, nullptr, 0, Parent::Scene, 5, 3, 600, none, Where::Fixed,
-         {480 + 40, 320 - 89, 193, 109}, 0, Where::Fixed, {480, 320}, "newbie_text_35",
+        {18,
+         HudInput::All,
+         true,
+         nullptr,
+         0,
+         Parent::Scene,
+         5,
+         3,
+         600,
+         none,
+         Where::Fixed,
+         {480 + 40, 320 - 89, 193, 109},
+         0,
+         Where::Fixed,
+         {480, 320},
+         "newbie_text_35",
          "UI/UI/gameScene_daojuanniu.png"},
-        {20, HudInput::All, true, nullptr, 0, Parent::Scene, 4, 2, 125, none, Where::Node, {}, 989, Where::Fixed,
-         {1100 + kScroll + 65, 250 + 55}, "newbie_text_29", left},
-        {21, HudInput::All, true, nullptr, 0, Parent::Scene, 4, 5, 125, none, Where::Node, {}, 988, Where::Fixed,
-         {1000 + kScroll, 200}, "newbie_text_28", left},
-        {22, HudInput::All, true, nullptr, 0, Parent::Scene, 4, 6, 125, none, Where::Node, {}, 986, Where::Fixed,
-         {1200 + kScroll, 300}, "newbie_text_32", "UI/UI/infoPanel_jb.png"},
+        {20,
+         HudInput::All,
+         true,
+         nullptr,
+         0,
+         Parent::Scene,
+         4,
+         2,
+         125,
+         none,
+         Where::Node,
+         {},
+         989,
+         Where::Fixed,
+         {1100 + kScroll + 65, 250 + 55},
+         "newbie_text_29",
+         left},
+        {21,
+         HudInput::All,
+         true,
+         nullptr,
+         0,
+         Parent::Scene,
+         4,
+         5,
+         125,
+         none,
+         Where::Node,
+         {},
+         988,
+         Where::Fixed,
+         {1000 + kScroll, 200},
+         "newbie_text_28",
+         left},
+        {22,
+         HudInput::All,
+         true,
+         nullptr,
+         0,
+         Parent::Scene,
+         4,
+         6,
+         125,
+         none,
+         Where::Node,
+         {},
+         986,
+         Where::Fixed,
+         {1200 + kScroll, 300},
+         "newbie_text_32",
+         "UI/UI/infoPanel_jb.png"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE("guide index " + std::to_string(c.index));
         freshRun();
         // A gate the hint must change (or, for the ignored ones, keep).
-        const HudInput before = !c.gateSet ? HudInput::RightOnly
+        const HudInput before = !c.gateSet                 ? HudInput::RightOnly
                                 : c.gate == HudInput::None ? HudInput::All
                                                            : HudInput::None;
         hud->setInputGate(before);
@@ -177,15 +392,14 @@ TEST_F(GuideHints, IndexesWithoutAHintSetTheGateAtMost) {
         HudInput gate;
     };
     const Case cases[] = {
-        {6, true, HudInput::None},   {7, true, HudInput::None},  {9, true, HudInput::None},
-        {12, true, HudInput::None},  {10, true, HudInput::All},  {13, true, HudInput::All},
-        {14, false, HudInput::All},  {19, false, HudInput::All}, {0, false, HudInput::All},
-        {23, false, HudInput::All},  {-5, false, HudInput::All},
+        {6, true, HudInput::None}, {7, true, HudInput::None},  {9, true, HudInput::None},  {12, true, HudInput::None},
+        {10, true, HudInput::All}, {13, true, HudInput::All},  {14, false, HudInput::All}, {19, false, HudInput::All},
+        {0, false, HudInput::All}, {23, false, HudInput::All}, {-5, false, HudInput::All},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE("guide index " + std::to_string(c.index));
         freshRun();
-        const HudInput before = !c.gateSet ? HudInput::RightOnly
+        const HudInput before = !c.gateSet                 ? HudInput::RightOnly
                                 : c.gate == HudInput::None ? HudInput::All
                                                            : HudInput::None;
         hud->setInputGate(before);
@@ -206,11 +420,11 @@ TEST_F(GuideHints, TheGameLayerPausesBeforeTheHintsThatStopTheRun) {
         bool reachesHud;  // the gate moves away from the sentinel
     };
     const Case cases[] = {
-        {1, true, true},    {2, true, true},   {3, true, true},    {4, true, true},    {5, true, true},
-        {6, false, true},   {7, false, true},  {8, true, true},    {9, false, true},   {10, false, true},
-        {11, true, true},   {12, false, true}, {13, false, true},  {14, false, false}, {15, true, true},
+        {1, true, true},    {2, true, true},    {3, true, true},    {4, true, true},    {5, true, true},
+        {6, false, true},   {7, false, true},   {8, true, true},    {9, false, true},   {10, false, true},
+        {11, true, true},   {12, false, true},  {13, false, true},  {14, false, false}, {15, true, true},
         {16, false, false}, {17, false, false}, {18, false, false}, {19, false, false}, {20, true, true},
-        {21, true, true},   {22, true, true},  {0, false, false},  {23, false, false},
+        {21, true, true},   {22, true, true},   {0, false, false},  {23, false, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE("guide index " + std::to_string(c.index));
@@ -232,8 +446,8 @@ TEST_F(GuideHints, AHintWhoseCourseNodeIsMissingLetsTheRunGoOn) {
         int missingTag;
         HudInput gate;
     };
-    const Case cases[] = {{11, 987, HudInput::None}, {20, 989, HudInput::All}, {21, 988, HudInput::All},
-                          {22, 986, HudInput::All}};
+    const Case cases[] = {
+        {11, 987, HudInput::None}, {20, 989, HudInput::All}, {21, 988, HudInput::All}, {22, 986, HudInput::All}};
     for (const Case& c : cases) {
         SCOPED_TRACE("guide index " + std::to_string(c.index));
         freshRun();

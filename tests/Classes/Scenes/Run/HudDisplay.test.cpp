@@ -6,10 +6,10 @@
 #include <utility>
 #include <vector>
 
-#include "Scenes/Run/DistanceSign.h"
-#include "Scenes/Shared/OfferLayer.h"
 #include "Scenes/Lobby/ReadyScene.h"
+#include "Scenes/Run/DistanceSign.h"
 #include "Scenes/Run/ScoreRank.h"
+#include "Scenes/Shared/OfferLayer.h"
 #include "engine/input/KeyCode.h"
 #include "engine/input/Touch.h"
 #include "engine/notify/NotificationCenter.h"
@@ -105,11 +105,16 @@ TEST_F(HudDisplay, NoTwoPartsOverlapAndEachShowsWholeInTheWindowAtEverySize) {
             sign->getDashedLine()->setVisible(false);
             engine::Node* root = hud->getLayoutRoot();
             const std::pair<const char*, engine::Node*> parts[] = {
-                {"distance", root->getChildByTag(11)}, {"score", root->getChildByTag(13)},
-                {"bonus bar", hud->getBonusBarPanel()}, {"head 1", hud->getHeadSlot(1)},
-                {"head 2", hud->getHeadSlot(2)},        {"head 3", hud->getHeadSlot(3)},
-                {"pause", hud->getPauseButton()},       {"left", hud->getLeftButton()},
-                {"right", hud->getRightButton()},       {"marker", sign},
+                {"distance", root->getChildByTag(11)},
+                {"score", root->getChildByTag(13)},
+                {"bonus bar", hud->getBonusBarPanel()},
+                {"head 1", hud->getHeadSlot(1)},
+                {"head 2", hud->getHeadSlot(2)},
+                {"head 3", hud->getHeadSlot(3)},
+                {"pause", hud->getPauseButton()},
+                {"left", hud->getLeftButton()},
+                {"right", hud->getRightButton()},
+                {"marker", sign},
                 {"toast", toast},
             };
             const engine::Size window = director().getWinSize();
@@ -257,12 +262,9 @@ TEST_F(HudDisplay, TakingOrDecliningAnOfferCarriesTheRunsOfferFlowOn) {
         bool coinsGranted;
     };
     const Case cases[] = {
-        {0, true, 1000, GlobalData::kGiftFlowOffer250003, true},
-        {0, true, 1001, GlobalData::kGiftFlowLobby, true},
-        {0, false, 1000, GlobalData::kGiftFlowOffer250003, false},
-        {0, false, 1001, GlobalData::kGiftFlowLobby, false},
-        {1, true, 10, GlobalData::kGiftFlowLobby, true},
-        {1, false, 10, GlobalData::kGiftFlowLobby, false},
+        {0, true, 1000, GlobalData::kGiftFlowOffer250003, true},   {0, true, 1001, GlobalData::kGiftFlowLobby, true},
+        {0, false, 1000, GlobalData::kGiftFlowOffer250003, false}, {0, false, 1001, GlobalData::kGiftFlowLobby, false},
+        {1, true, 10, GlobalData::kGiftFlowLobby, true},           {1, false, 10, GlobalData::kGiftFlowLobby, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.pending) + (c.take ? " taken" : " declined") + " at " +

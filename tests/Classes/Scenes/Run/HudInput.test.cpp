@@ -18,11 +18,16 @@ enum class Source { RightButton, LeftButton, LeftHalf, Middle, RightHalf };
 
 const char* nameOf(Source source) {
     switch (source) {
-        case Source::RightButton: return "right button";
-        case Source::LeftButton: return "left button";
-        case Source::LeftHalf: return "left half";
-        case Source::Middle: return "middle";
-        case Source::RightHalf: return "right half";
+        case Source::RightButton:
+            return "right button";
+        case Source::LeftButton:
+            return "left button";
+        case Source::LeftHalf:
+            return "left half";
+        case Source::Middle:
+            return "middle";
+        case Source::RightHalf:
+            return "right half";
     }
     return "";
 }
@@ -32,11 +37,16 @@ protected:
     engine::Vec2 pointOf(Source source) {
         const float w = hud->getWindowSize().width;
         switch (source) {
-            case Source::RightButton: return centreOf(hud->getRightButton());
-            case Source::LeftButton: return centreOf(hud->getLeftButton());
-            case Source::LeftHalf: return {w / 4, 400};
-            case Source::Middle: return {w / 2, 400};
-            case Source::RightHalf: return {w * 3 / 4, 400};
+            case Source::RightButton:
+                return centreOf(hud->getRightButton());
+            case Source::LeftButton:
+                return centreOf(hud->getLeftButton());
+            case Source::LeftHalf:
+                return {w / 4, 400};
+            case Source::Middle:
+                return {w / 2, 400};
+            case Source::RightHalf:
+                return {w * 3 / 4, 400};
         }
         return {};
     }
@@ -137,8 +147,8 @@ TEST_F(HudSteering, RunButtonsGrowWhileHeldAndPauseIsInertWhilePaused) {
         engine::ui::Button* button;
         int command;
     };
-    const Case cases[] = {{hud->getRightButton(), kJump}, {hud->getLeftButton(), kSlide},
-                          {hud->getPauseButton(), kPause}};
+    const Case cases[] = {
+        {hud->getRightButton(), kJump}, {hud->getLeftButton(), kSlide}, {hud->getPauseButton(), kPause}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.button->getName());
         const engine::Vec2 at = centreOf(c.button);

@@ -25,9 +25,7 @@ protected:
         return found;
     }
 
-    GuideEndFlag* flag() const {
-        return dynamic_cast<GuideEndFlag*>(hud->getChildByTag(GameUILayer::kFinishFlagTag));
-    }
+    GuideEndFlag* flag() const { return dynamic_cast<GuideEndFlag*>(hud->getChildByTag(GameUILayer::kFinishFlagTag)); }
 
     /// Puts the run `metres` short of `target` (metres may be fractional or negative).
     static void metresShort(int target, float metres) {
@@ -134,12 +132,8 @@ TEST_F(HudMarkers, MarkerCountsTravelsAndAsksForTheNextRank) {
         size_t markersAfter;
     };
     const Case cases[] = {
-        {200, "200", false, 1},
-        {12, "12", false, 1},  // 12 m is not below 960 * 0.2 * 4 / 64
-        {11.9f, "11", true, 1},
-        {11, "11", true, 1},
-        {0.5f, "0", true, 2},
-        {-30, "0", true, 2},  // never negative
+        {200, "200", false, 1}, {12, "12", false, 1},  // 12 m is not below 960 * 0.2 * 4 / 64
+        {11.9f, "11", true, 1}, {11, "11", true, 1},  {0.5f, "0", true, 2}, {-30, "0", true, 2},  // never negative
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.metresShort);

@@ -6,10 +6,10 @@
 
 #include "Data/LanguageText.h"
 #include "Data/TaskManger.h"
+#include "Scenes/Lobby/ReadyScene.h"
 #include "Scenes/Rewards/GuideTouchLayer.h"
 #include "Scenes/Run/PauseLayer.h"
 #include "Scenes/Shop/PopLayer.h"
-#include "Scenes/Lobby/ReadyScene.h"
 #include "Services/GameClock.h"
 #include "engine/render/Label.h"
 #include "engine/render/Sprite.h"

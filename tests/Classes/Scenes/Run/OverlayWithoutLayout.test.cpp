@@ -5,8 +5,8 @@
 #include <fstream>
 #include <string>
 
-#include "Scenes/Run/PauseLayer.h"
 #include "Scenes/Lobby/ReadyScene.h"
+#include "Scenes/Run/PauseLayer.h"
 #include "Scenes/Run/RebornLayer.h"
 #include "Scenes/Run/ResultLayer.h"
 #include "engine/storage/FileUtils.h"

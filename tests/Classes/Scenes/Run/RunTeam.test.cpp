@@ -12,13 +12,13 @@
 #include "Actors/Role1.h"
 #include "Actors/Role2.h"
 #include "Actors/Role3.h"
+#include "Run/RunRules.h"
 #include "Scenes/Run/GameLayer.h"
 #include "Scenes/Run/GameScene.h"
 #include "Scenes/Run/GameUILayer.h"
-#include "Scenes/Shared/OfferLayer.h"
 #include "Scenes/Run/RebornLayer.h"
 #include "Scenes/Run/ResultLayer.h"
-#include "Run/RunRules.h"
+#include "Scenes/Shared/OfferLayer.h"
 #include "engine/ui/ImageView.h"
 #include "tests/support/RunWorldFixture.h"
 
@@ -58,9 +58,12 @@ protected:
 
     static Role* createRunner(int roleId) {
         switch (roleId) {
-            case 110001: return Role1::create();
-            case 110002: return Role2::create();
-            default: return Role3::create();
+            case 110001:
+                return Role1::create();
+            case 110002:
+                return Role2::create();
+            default:
+                return Role3::create();
         }
     }
 
@@ -168,8 +171,8 @@ TEST_F(RunTeam, TeamPickupsComeByTeamSizeDistanceAndTheGuideSetting) {
         int pickups;
     };
     const Case cases[] = {
-        {1, true, 2000, 0},  {2, true, 0.9f, 1},  {2, false, 499, 0}, {2, false, 500, 1},
-        {2, true, 999, 1},   {3, true, 1000, 2},  {3, false, 1000, 2},
+        {1, true, 2000, 0}, {2, true, 0.9f, 1}, {2, false, 499, 0},  {2, false, 500, 1},
+        {2, true, 999, 1},  {3, true, 1000, 2}, {3, false, 1000, 2},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.teamSize << " guided " << c.guided << " at " << c.metres);
@@ -254,11 +257,8 @@ TEST_F(RunTeam, TheEndOfTheTeamOffersReviveThenThePackThenTheResult) {
         bool reviveOffer, revivePack, result;
     };
     const Case cases[] = {
-        {1, 0, true, false, false},
-        {1, 2, true, false, false},
-        {0, 0, false, true, false},
-        {1, 3, false, false, true},
-        {0, 3, false, false, true},
+        {1, 0, true, false, false}, {1, 2, true, false, false}, {0, 0, false, true, false},
+        {1, 3, false, false, true}, {0, 3, false, false, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.revives << " revives, " << c.offersMade << " offers made");

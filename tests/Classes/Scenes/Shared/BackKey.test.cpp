@@ -7,20 +7,20 @@
 #include <string>
 #include <vector>
 
-#include "Scenes/Team/DrawPetLayer.h"
 #include "Scenes/Lobby/GiftLayer.h"
+#include "Scenes/Lobby/ReadyScene.h"
+#include "Scenes/Lobby/SettingLayer.h"
 #include "Scenes/Rewards/GuideGiftLayer.h"
 #include "Scenes/Rewards/GuideTouchLayer.h"
-#include "Scenes/Team/LevelUpLayer.h"
 #include "Scenes/Rewards/MessageLayer.h"
-#include "Scenes/Shared/OfferLayer.h"
-#include "Scenes/Shop/PopLayer.h"
-#include "Scenes/Lobby/ReadyScene.h"
-#include "Scenes/Team/Scoller.h"
-#include "Scenes/Team/SelectScene.h"
-#include "Scenes/Lobby/SettingLayer.h"
 #include "Scenes/Rewards/ShowDailyGiftLayer.h"
 #include "Scenes/Rewards/ShowGiftLayer.h"
+#include "Scenes/Shared/OfferLayer.h"
+#include "Scenes/Shop/PopLayer.h"
+#include "Scenes/Team/DrawPetLayer.h"
+#include "Scenes/Team/LevelUpLayer.h"
+#include "Scenes/Team/Scoller.h"
+#include "Scenes/Team/SelectScene.h"
 #include "Services/RandomSource.h"
 #include "engine/input/KeyListener.h"
 #include "engine/ui/Button.h"
@@ -120,8 +120,8 @@ TEST_F(BackKey, AnOverlayWhoseHoleIsOnABackButtonTapsIt) {
     stage->addChild(button);
     state()->guideStep = GuideStep::TeamBack;
     const engine::Rect hole(170, 180, 60, 40);
-    GuideTouchLayer* overlay = GuideTouchLayer::create(GuideKind::MenuRect, hole, {200, 200}, "", "newbie_text_21",
-                                                       1, 1, 0);
+    GuideTouchLayer* overlay =
+        GuideTouchLayer::create(GuideKind::MenuRect, hole, {200, 200}, "", "newbie_text_21", 1, 1, 0);
     ASSERT_NE(overlay, nullptr);
     overlay->setBackKeyTapsHole(true);
     stage->addChild(overlay, 125);
@@ -140,7 +140,7 @@ TEST_F(BackKey, AnOverlayWhoseHoleIsOnABackButtonTapsIt) {
 // The draw opened from the team screen's pets tab: the key while the reel spins is kept,
 // the prize card comes and is saved with the paid pull, and the screen stays.
 TEST_F(BackKey, WhileTheReelSpinsTheKeyIsKeptAndThePrizeIsSaved) {
-    constexpr int kPetRoll = 229;       // row 17 of the draw table: pet 140004
+    constexpr int kPetRoll = 229;  // row 17 of the draw table: pet 140004
     constexpr int kPetIndex = 140009 - 140004;
     RandomSource::setGenerator([] { return static_cast<long>(kPetRoll - 1); });
     setWallet(0, 100);

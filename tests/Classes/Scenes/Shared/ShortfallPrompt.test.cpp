@@ -8,8 +8,8 @@
 
 #include "Scenes/Shared/OfferLayer.h"
 #include "Scenes/Shop/PopLayer.h"
-#include "Scenes/Team/SelectScene.h"
 #include "Scenes/Shop/ShopScene.h"
+#include "Scenes/Team/SelectScene.h"
 #include "engine/ui/Widget.h"
 #include "engine/ui/WidgetSearch.h"
 #include "tests/support/MenuFixture.h"

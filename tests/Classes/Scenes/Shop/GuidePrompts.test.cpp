@@ -6,9 +6,9 @@
 #include <vector>
 
 #include "Data/GuideStep.h"
+#include "Scenes/Lobby/ReadyScene.h"
 #include "Scenes/Rewards/GuideGiftLayer.h"
 #include "Scenes/Shop/PopLayer.h"
-#include "Scenes/Lobby/ReadyScene.h"
 #include "engine/notify/NotificationCenter.h"
 #include "engine/render/Label.h"
 #include "engine/storage/FileUtils.h"

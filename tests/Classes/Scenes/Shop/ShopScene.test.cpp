@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
+#include "Scenes/Lobby/ReadyScene.h"
 #include "Scenes/Rewards/MessageLayer.h"
 #include "Scenes/Shared/OfferLayer.h"
-#include "Scenes/Lobby/ReadyScene.h"
 #include "Scenes/Team/SelectScene.h"
 #include "Services/GameClock.h"
 #include "engine/armature/Armature.h"

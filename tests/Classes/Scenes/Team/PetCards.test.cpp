@@ -135,8 +135,8 @@ TEST_F(PetCards, TappingTheChosenPetChangesNothingAndOneNotOwnedOpensTheDraw) {
 
 TEST_F(PetCards, TheDrawCardsButtonOpensTheDraw) {
     SelectScene* team = open(SelectScene::kPetTab);
-    engine::Node* button = engine::ui::WidgetSearch::seekWidgetByName(team->getCardList()->getItem(0),
-                                                                      "roleSceneContent_sjanniu");
+    engine::Node* button =
+        engine::ui::WidgetSearch::seekWidgetByName(team->getCardList()->getItem(0), "roleSceneContent_sjanniu");
     tapInList(button);
     EXPECT_EQ(onScene<DrawPetLayer>().size(), 1u);
 }

@@ -7,11 +7,11 @@
 #include <vector>
 
 #include "Data/GlobalData.h"
-#include "Scenes/Team/LevelUpLayer.h"
 #include "Scenes/Rewards/MessageLayer.h"
-#include "Scenes/Shared/OfferLayer.h"
-#include "Scenes/Team/SelectScene.h"
 #include "Scenes/Rewards/ShowGiftLayer.h"
+#include "Scenes/Shared/OfferLayer.h"
+#include "Scenes/Team/LevelUpLayer.h"
+#include "Scenes/Team/SelectScene.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/ImageView.h"
 #include "tests/support/TeamScreenFixture.h"

@@ -4,11 +4,11 @@
 #include <string>
 #include <vector>
 
+#include "Scenes/Lobby/ReadyScene.h"
 #include "Scenes/Rewards/MessageLayer.h"
 #include "Scenes/Shared/OfferLayer.h"
-#include "Scenes/Lobby/ReadyScene.h"
-#include "Scenes/Team/SelectScene.h"
 #include "Scenes/Shop/ShopScene.h"
+#include "Scenes/Team/SelectScene.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/ListView.h"
 #include "tests/support/Labels.h"

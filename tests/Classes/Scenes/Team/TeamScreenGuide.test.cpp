@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "Scenes/Rewards/GuideTouchLayer.h"
 #include "Scenes/Lobby/ReadyScene.h"
+#include "Scenes/Rewards/GuideTouchLayer.h"
 #include "Scenes/Team/SelectScene.h"
 #include "engine/ui/ListView.h"
 #include "tests/support/TeamScreenFixture.h"
@@ -56,18 +56,60 @@ TEST_F(TeamScreenGuide, EachStepOfThisScreenShowsItsHint) {
         int stepAfter;
     };
     const Case cases[] = {
-        {GuideStep::TeamPick, SelectScene::kRoleTab, GuideKind::MenuHoleNotify, 2, "newbie_text_17",
-         {515, 180, 200, 250}, 100, {"guide_step13"}, GuideStep::TeamPick},
-        {GuideStep::TeamBack, SelectScene::kRoleTab, GuideKind::MenuRect, 0, "newbie_text_21", {110, 455, 120, 65},
-         -1, {}, GuideStep::TeamBack},
-        {GuideStep::TeamAgain, SelectScene::kRoleTab, GuideKind::MenuHoleNotify, 9, "newbie_text_15",
-         {660, 90, 200, 350}, kEggUnderHole, {}, GuideStep::PetPick},
-        {GuideStep::PetTab, SelectScene::kRoleTab, GuideKind::MenuHole, 8, "newbie_text_14", {730, 455, 120, 65}, -1,
-         {"guide_step11"}, GuideStep::PetTab},
-        {GuideStep::PetPick, SelectScene::kPetTab, GuideKind::MenuHoleNotify, 9, "newbie_text_15",
-         {660, 90, 200, 350}, kEggUnderHole, {"guide_step12"}, GuideStep::PetPick},
-        {GuideStep::PetBack, SelectScene::kPetTab, GuideKind::MenuRect, 0, "newbie_text_21", {110, 455, 120, 65}, -1,
-         {}, GuideStep::PetBack},
+        {GuideStep::TeamPick,
+         SelectScene::kRoleTab,
+         GuideKind::MenuHoleNotify,
+         2,
+         "newbie_text_17",
+         {515, 180, 200, 250},
+         100,
+         {"guide_step13"},
+         GuideStep::TeamPick},
+        {GuideStep::TeamBack,
+         SelectScene::kRoleTab,
+         GuideKind::MenuRect,
+         0,
+         "newbie_text_21",
+         {110, 455, 120, 65},
+         -1,
+         {},
+         GuideStep::TeamBack},
+        {GuideStep::TeamAgain,
+         SelectScene::kRoleTab,
+         GuideKind::MenuHoleNotify,
+         9,
+         "newbie_text_15",
+         {660, 90, 200, 350},
+         kEggUnderHole,
+         {},
+         GuideStep::PetPick},
+        {GuideStep::PetTab,
+         SelectScene::kRoleTab,
+         GuideKind::MenuHole,
+         8,
+         "newbie_text_14",
+         {730, 455, 120, 65},
+         -1,
+         {"guide_step11"},
+         GuideStep::PetTab},
+        {GuideStep::PetPick,
+         SelectScene::kPetTab,
+         GuideKind::MenuHoleNotify,
+         9,
+         "newbie_text_15",
+         {660, 90, 200, 350},
+         kEggUnderHole,
+         {"guide_step12"},
+         GuideStep::PetPick},
+        {GuideStep::PetBack,
+         SelectScene::kPetTab,
+         GuideKind::MenuRect,
+         0,
+         "newbie_text_21",
+         {110, 455, 120, 65},
+         -1,
+         {},
+         GuideStep::PetBack},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE("step " + std::to_string(c.step));
@@ -166,9 +208,8 @@ TEST_F(TeamScreenGuide, TheBackKeyKeepsThePlayerOnTheTutorialsPath) {
     for (const Case& c : cases) {
         SCOPED_TRACE("step " + std::to_string(c.step));
         state()->guideStep = c.step;
-        settings()->setIntegerForKey(GlobalData::kGuideStepSetting, c.step < GuideStep::FreePlay
-                                                                        ? GuideStep::TeamIntro
-                                                                        : GuideStep::TeamAgain);
+        settings()->setIntegerForKey(GlobalData::kGuideStepSetting,
+                                     c.step < GuideStep::FreePlay ? GuideStep::TeamIntro : GuideStep::TeamAgain);
         open(c.tab);
         waitOutLock();
         keyBack();

@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "Scenes/Lobby/ReadyScene.h"
-#include "Scenes/Team/SelectScene.h"
 #include "Scenes/Shop/ShopScene.h"
+#include "Scenes/Team/SelectScene.h"
 #include "engine/armature/Armature.h"
 #include "engine/ui/ImageView.h"
 #include "tests/support/TeamScreenFixture.h"

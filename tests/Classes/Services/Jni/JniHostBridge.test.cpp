@@ -1,18 +1,20 @@
-#include <gtest/gtest.h>
+#include "Services/JniHostBridge.h"
 
+#include <gtest/gtest.h>
 #include <jni.h>
 
 #include <string>
 
 #include "Data/GlobalData.h"
 #include "Services/HostBridge.h"
-#include "Services/JniHostBridge.h"
 #include "engine/jni/JniHelper.h"
 #include "tests/support/EngineTest.h"
 
 #if defined(__SANITIZE_ADDRESS__)
 // The Java VM keeps its own allocations until the process ends; they are not ours.
-extern "C" const char* __lsan_default_suppressions() { return "leak:libjvm.so\nleak:libjava.so\n"; }
+extern "C" const char* __lsan_default_suppressions() {
+    return "leak:libjvm.so\nleak:libjava.so\n";
+}
 #endif
 
 namespace {
@@ -35,7 +37,8 @@ JavaVM* javaVM() {
         args.nOptions = 2;
         args.options = options;
         args.ignoreUnrecognized = JNI_FALSE;
-        if (JNI_CreateJavaVM(&created, reinterpret_cast<void**>(&env), &args) != JNI_OK) return static_cast<JavaVM*>(nullptr);
+        if (JNI_CreateJavaVM(&created, reinterpret_cast<void**>(&env), &args) != JNI_OK)
+            return static_cast<JavaVM*>(nullptr);
         return created;
     }();
     return vm;
