@@ -10,11 +10,13 @@ packages=(
   fonts-wqy-microhei
   default-jdk-headless
 )
-# --with-fuzz: the fuzz targets' compiler; --with-tools: what tools/make_assets.sh runs.
+# --with-fuzz: the fuzz targets' compiler; --with-tools: what tools/make_assets.sh runs;
+# --with-format: what scripts/check_format.sh runs.
 for option in "$@"; do
   case "$option" in
     --with-fuzz) packages+=(clang libclang-rt-14-dev) ;;
     --with-tools) packages+=(python3 python3-pil fonts-dejavu-core fonts-wqy-microhei vorbis-tools) ;;
+    --with-format) packages+=(clang-format) ;;
     *) echo "deps.sh: unknown option $option" >&2; exit 2 ;;
   esac
 done
