@@ -111,7 +111,9 @@ protected:
         const int status = std::system(command.str().c_str());
         return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
     }
-    /// One screenshot of a visit and how much of it changed since the one before.
+    /// One screenshot of a visit and how much of it changed since the one before: more
+    /// than `least`, at most `most` (1: a screen may change in every pixel, as a run's
+    /// screen after a hint's dim does).
     struct Step {
         const char* shot;
         double least = kOtherScreenShare, most = 1;
@@ -129,7 +131,7 @@ protected:
             if (shots.size() < 2) continue;
             const double changed = changedShare(shots[shots.size() - 2], shot);
             EXPECT_GT(changed, step.least) << "too like the screen before";
-            EXPECT_LT(changed, step.most) << "more changed than the step expects";
+            EXPECT_LE(changed, step.most) << "more changed than the step expects";
         }
         return shots;
     }
