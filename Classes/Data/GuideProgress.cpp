@@ -67,9 +67,7 @@ bool GuideProgress::takeReward() {
 }
 
 bool GuideProgress::replay() {
-    if (step() != GuideStep::TutorialRun) return false;
-    set(GuideStep::TeamIntro);
-    return true;
+    return takeReward();  // the same step: the replayed run leads to the team step as the card does
 }
 
 bool GuideProgress::leaveFromPause() {

@@ -87,7 +87,6 @@ MessageLayer* MessageLayer::open(int z) {
 
 bool MessageLayer::init() {
     if (!initModal({kLayoutFile, Placement::Centred})) return false;
-    touchEnabled = false;
     if (!getLayoutRoot()) return true;  // closes on its first frame
     Caption::addAt(bindButton("messagePanel1_anniu_02", kLayoutTag,
                               [this](engine::Ref* s, TouchEventType t) { resumeClick(s, t); }),
@@ -151,10 +150,7 @@ void MessageLayer::fillRow(engine::ui::Widget* item, int index, int id) {
 void MessageLayer::onEnter() {
     ModalLayer::onEnter();
     if (!getLayoutRoot()) return;
-    playEntrance(kEntrance, [this] {
-        engine::ui::ActionPlayer::getInstance()->stopAction(kLayoutFile, kEntrance);
-        touchEnabled = true;
-    });
+    playEntrance(kEntrance, [this] { engine::ui::ActionPlayer::getInstance()->stopAction(kLayoutFile, kEntrance); });
 }
 
 void MessageLayer::onExit() {
@@ -173,7 +169,7 @@ bool MessageLayer::eraseClaimed() {
 
 void MessageLayer::onItemClicked(engine::Ref* sender, TouchEventType type) {
     auto* button = dynamic_cast<engine::Node*>(sender);
-    if (!touchEnabled || !button) return;
+    if (!isReady() || !button) return;
     if (type == TouchEventType::Began) SoundManager::sharedSoundManager()->playBtnSound(false);
     if (type != TouchEventType::Ended) return;
     engine::Node* parent = button->getParent();
@@ -193,7 +189,7 @@ void MessageLayer::onItemClicked(engine::Ref* sender, TouchEventType type) {
 }
 
 void MessageLayer::resumeClick(engine::Ref*, TouchEventType type) {
-    if (!touchEnabled) return;
+    if (!isReady()) return;
     if (type == TouchEventType::Began) SoundManager::sharedSoundManager()->playBtnSound(false);
     if (type != TouchEventType::Ended) return;
     std::vector<int>& ids = pending();
@@ -212,13 +208,13 @@ void MessageLayer::resumeClick(engine::Ref*, TouchEventType type) {
 }
 
 void MessageLayer::exitClicked(engine::Ref*, TouchEventType type) {
-    if (!touchEnabled) return;
+    if (!isReady()) return;
     if (type == TouchEventType::Began) SoundManager::sharedSoundManager()->playBtnSound(false);
     if (type == TouchEventType::Ended) leave();
 }
 
 void MessageLayer::onBackKey() {
-    if (touchEnabled) leave();
+    if (isReady()) leave();
 }
 
 void MessageLayer::leave() {

@@ -34,7 +34,7 @@ public:
     void resumeClick(engine::Ref* sender, engine::ui::TouchEventType type);
     void exitClicked(engine::Ref* sender, engine::ui::TouchEventType type);
 
-    bool isTouchEnabled() const { return touchEnabled; }
+    bool isTouchEnabled() const { return isReady(); }
     /// Null when there was nothing to claim.
     engine::ui::ListView* getList() const { return list; }
 
@@ -54,6 +54,5 @@ private:
     /// The close button's work: erases the claimed entries, saves the profile and closes.
     void leave();
 
-    bool touchEnabled = false;
     engine::ui::ListView* list = nullptr;
 };

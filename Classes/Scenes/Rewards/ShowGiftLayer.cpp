@@ -135,7 +135,6 @@ bool ShowGiftLayer::init(int index) {
     if (!getLayoutRoot()) return true;
     playEntrance(kEntrance, [this] {
         showGuideLayer();
-        buttonsEnabled = true;
         playDecoration(kLinger);
     });
     buildButtons();
@@ -291,7 +290,7 @@ void ShowGiftLayer::showGuideLayer() {
 }
 
 void ShowGiftLayer::onBackKey() {
-    if (buttonsEnabled) close();
+    if (isReady()) close();
 }
 
 void ShowGiftLayer::ClickMe(engine::Ref*, TouchEventType type) {
@@ -322,7 +321,7 @@ void ShowGiftLayer::flipToPositive() {
 
 void ShowGiftLayer::ButtonClicked(engine::Ref* sender, TouchEventType type) {
     auto* widget = dynamic_cast<engine::Node*>(sender);
-    if (!buttonsEnabled || !widget) return;
+    if (!isReady() || !widget) return;
     if (type == TouchEventType::Began) {
         SoundManager::sharedSoundManager()->playChooseItemSound(false);
         return;

@@ -35,7 +35,7 @@ public:
 
     int getDrawIndex() const { return drawIndex; }
     const GiftData& getGift() const { return gift; }
-    bool areButtonsEnabled() const { return buttonsEnabled; }
+    bool areButtonsEnabled() const { return isReady(); }
     bool isFrontShowing() const { return frontShowing; }
     engine::ui::Widget* getCardFront() const { return cardFront; }
     engine::ui::Widget* getCardBack() const { return cardBack; }
@@ -65,7 +65,6 @@ private:
 
     int drawIndex = 0;
     GiftData gift;
-    bool buttonsEnabled = false;
     engine::ui::Widget* cardFront = nullptr;
     engine::ui::Widget* cardBack = nullptr;
     bool frontShowing = true;

@@ -45,6 +45,8 @@ public:
     engine::ui::Widget* getLayoutRoot() const { return layoutRoot; }
     /// True while the entrance action started by `playEntrance` runs.
     bool isEntering() const { return entering; }
+    /// The layout is up and its entrance over: buttons that wait for the entrance may act.
+    bool isReady() const { return layoutRoot && !entering; }
 
 protected:
     using Handler = std::function<void(engine::Ref* sender, engine::ui::TouchEventType type)>;

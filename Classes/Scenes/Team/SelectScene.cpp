@@ -1,6 +1,7 @@
 #include "Scenes/Team/SelectScene.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "Data/DBManager.h"
 #include "Data/GlobalData.h"
@@ -42,7 +43,7 @@ const CaptionStyle kBackCaption{30, {242, 160, 16, 255}};
 /// One tutorial hint of this screen; the hole's origin is the anchor minus `holeOffset`.
 struct GuideHint {
     int step;
-    float listPercent;           // < 0: the list stays where it is
+    float listPercent;           // < 0: the list stays where it is (the pet step places it by its card)
     engine::Vec2 anchorInFrame;  // x from the frame's middle, y from its bottom
     engine::Vec2 holeOffset;
     engine::Size holeSize;
@@ -62,7 +63,7 @@ const GuideHint kGuideHints[] = {
      "newbie_text_21", 0.8f, 0.6f, 0, nullptr},
     {GuideStep::PetTab,   -1,  {310, 490},  {60, 35},   {120, 65},  GuideKind::MenuHole, "UI/UI/common_button_red.png",
      "newbie_text_14", 0.6f, 0.9f, 8, "guide_step11"},
-    {GuideStep::PetPick,  100, {280, 250},  {100, 160}, {200, 350}, GuideKind::MenuHoleNotify, "UI/UI/common_jb_di.png",
+    {GuideStep::PetPick,  -1,  {280, 250},  {100, 160}, {200, 350}, GuideKind::MenuHoleNotify, "UI/UI/common_jb_di.png",
      "newbie_text_15", 0.9f, 0.85f, 9, "guide_step12"},
     {GuideStep::PetBack,  -1,  {-310, 490}, {60, 35},   {120, 65},  GuideKind::MenuRect, "UI/UI/common_button_red.png",
      "newbie_text_21", 0.8f, 0.6f, 0, nullptr},
@@ -251,6 +252,7 @@ void SelectScene::showGuideLayer() {
             return;
         }
     }
+    const bool fromPrize = std::exchange(petHintFromPrize, false);
     for (const GuideHint& hint : kGuideHints) {
         if (hint.step != state->guideStep) continue;
         // The hint points into the frame, which is centred in the window.
@@ -268,8 +270,7 @@ void SelectScene::showGuideLayer() {
         if (!overlay) return;
         overlay->setBackKeyTapsHole(hint.kind == GuideKind::MenuRect);  // the back button's steps
         addChild(overlay, kGuideZ);
-        if (hint.event && !petHintFromPrize) state->callUM(hint.event);
-        petHintFromPrize = false;
+        if (hint.event && !fromPrize) state->callUM(hint.event);
         return;
     }
 }
